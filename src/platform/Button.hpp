@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Describe.hpp"
+
+namespace platform {
+
+/// One click target wired by content: an operation of a behaviour on an object.
+struct ButtonCall {
+    ObjectRef object;
+    std::string behaviour;
+    std::string operation;
+    bool operator==(const ButtonCall&) const = default;
+};
+
+template <>
+struct FieldCodec<ButtonCall> {
+    static std::string typeName() { return "call"; }
+    static ButtonCall load(const Json& j, LoadContext& ctx);
+    static Json save(const ButtonCall& c);
+};
+
+/// A user-interface button. A click runs the content's calls, then the listeners added by code.
+class Button : public Component {
+    ARCWOOD_COMPONENT(Button);
+
+    bool interactable = true;
+    List<ButtonCall> onClick;
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 size{160.0f, 80.0f};
+    Vec2 offset{0.0f, 0.0f};
+
+    /// Adds a listener owned by a component; it is skipped once that component is gone.
+    void addListener(SlotId owner, std::function<void()> listener);
+    /// Clicks the button, as a finger does; nothing happens while it is not interactable or not live.
+    void click();
+    int clickCount() const { return clicks_; }
+
+private:
+    struct Listener {
+        SlotId owner;
+        std::function<void()> call;
+    };
+    std::vector<Listener> listeners_;
+    int clicks_ = 0;
+};
+
+/// A text input field (the gift-code box).
+class InputField : public Component {
+    ARCWOOD_COMPONENT(InputField);
+
+    std::string text;
+    std::string placeholder;
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 size{400.0f, 80.0f};
+    Vec2 offset{0.0f, 0.0f};
+};
+
+}  // namespace platform

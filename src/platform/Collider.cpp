@@ -1,0 +1,85 @@
+#include "platform/Collider.hpp"
+
+#include <box2d/box2d.h>
+#include <cmath>
+
+#include "platform/Engine.hpp"
+#include "platform/PhysicsWorld.hpp"
+#include "platform/RigidBody.hpp"
+
+namespace platform {
+
+ARCWOOD_REGISTER(Collider);
+
+void Collider::describe(Describer<Collider>& d) {
+    d.field("shape", &Collider::shape)
+        .field("size", &Collider::size)
+        .field("radius", &Collider::radius)
+        .field("offset", &Collider::offset)
+        .field("isTrigger", &Collider::isTrigger)
+        .field("density", &Collider::density)
+        .field("friction", &Collider::friction);
+}
+
+void Collider::attach() {
+    if (fixture_ || !isLive()) return;
+    Object& o = object();
+    RigidBody* rb = o.find<RigidBody>();
+    if (rb && !rb->body()) return;  // the body attaches its colliders when it is created
+    if (!rb) {
+        if (!ownedBody_) {
+            ownedBody_ = std::make_unique<RigidBody>();
+            ownedBody_->owner_ = o.id();
+        }
+        ownedBody_->createBody(true);
+        rb = ownedBody_.get();
+    }
+    const Vec3 scale = o.lossyScale();
+    const Vec2 s(std::fabs(scale.x), std::fabs(scale.y));
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (shape == "circle") {
+        circle.m_radius = std::max(radius * std::max(s.x, s.y), 0.001f);
+        circle.m_p.Set(offset.x * s.x, offset.y * s.y);
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(size.x * s.x * 0.5f, 0.001f), std::max(size.y * s.y * 0.5f, 0.001f),
+                     b2Vec2(offset.x * s.x, offset.y * s.y), 0.0f);
+        def.shape = &box;
+    }
+    def.isSensor = isTrigger;
+    def.density = density;
+    def.friction = friction;
+    const SlotId me = id();
+    def.userData.pointer = (static_cast<std::uintptr_t>(me.index) << 32) | me.generation;
+    fixture_ = rb->body()->CreateFixture(&def);
+    if (rb != ownedBody_.get()) rb->refreshMass();
+}
+
+void Collider::detach() {
+    if (!fixture_) return;
+    b2Fixture* f = fixture_;
+    fixture_ = nullptr;
+    // Destroying the fixture ends its contacts; the listener records those ends.
+    f->GetBody()->DestroyFixture(f);
+    if (ownedBody_) ownedBody_->destroyBody();
+}
+
+void Collider::refresh() {
+    detach();
+    attach();
+}
+
+void Collider::forgetFixture() { fixture_ = nullptr; }
+
+void Collider::onLiveChanged(bool live) {
+    if (live)
+        attach();
+    else
+        detach();
+}
+
+void Collider::onRemove() { detach(); }
+
+}  // namespace platform

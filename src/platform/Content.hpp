@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.hpp"
+#include "platform/Template.hpp"
+
+namespace platform {
+
+class Engine;
+class Object;
+class ObjectRef;
+
+/// A scene file read and checked for its shape, ready to be built.
+struct PreparedScene {
+    std::string file;
+    Json root;
+    std::map<std::string, std::shared_ptr<const TemplateDesc>> templates;  // the scene's own
+};
+
+/// The game's content folder: the build list, the shared templates and the scene files.
+///
+/// Scene file: {"settings": {...}, "templates": {name: object}, "objects": [object...]}.
+/// Object: {"name", "tag", "active", "position": [x,y,z], "rotation": degrees | [x,y,z,w],
+///          "scale": [x,y,z], "components": {"Class": {field: value}, "Class#2": {...}},
+///          "children": [object...]}; a template may also name a "base" template to override.
+/// References are paths: "/Root/Child" from the scene root; inside a template "~" is the copy's
+/// root and "~/Child" a part of the copy.
+class Content {
+public:
+    /// Reads the build list and the shared templates; raises ContentError on bad content.
+    static std::shared_ptr<Content> load(const std::string& folder);
+    /// Content made from text, for tests: a build list of scene texts and shared templates.
+    static std::shared_ptr<Content> fromText(std::vector<std::string> sceneTexts, const std::string& templatesText = "{}");
+
+    const std::string& folder() const { return folder_; }
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    /// The shared template of that name, or an unset one.
+    Template findTemplate(const std::string& name) const;
+
+    /// Reads and checks the scene file of a build index; raises ContentError.
+    std::shared_ptr<PreparedScene> prepareScene(int buildIndex) const;
+    /// Builds a prepared scene into the engine; on bad content nothing of it stays and ContentError is raised.
+    /// `beforeActivate` runs after the build succeeded and before the new objects go live.
+    void buildScene(Engine& engine, const PreparedScene& scene, const std::function<void()>& beforeActivate) const;
+    /// Builds a copy of a template: under `parent` keeping its local placement, or as a root at a placement.
+    Object& instantiate(Engine& engine, const Template& t, const ObjectRef& parent, const Vec3* position,
+                        const Quat* rotation) const;
+
+private:
+    struct SceneSource {
+        std::string file;  // a path under the folder, or a label for text scenes
+        std::string text;  // set for scenes made from text
+    };
+    static void addTemplates(std::map<std::string, std::shared_ptr<const TemplateDesc>>& into, const Json& table,
+                             const std::string& file, const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared);
+
+    std::string folder_;
+    std::vector<SceneSource> scenes_;
+    std::map<std::string, std::shared_ptr<const TemplateDesc>> templates_;
+    // The running scene's own templates, which its spawned copies may name.
+    mutable std::map<std::string, std::shared_ptr<const TemplateDesc>> sceneTemplates_;
+};
+
+/// Parses JSON text; raises ContentError naming the file and the position.
+Json parseJson(const std::string& text, const std::string& file);
+
+}  // namespace platform

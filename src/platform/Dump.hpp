@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Template.hpp"
+
+namespace platform {
+
+class Engine;
+class Object;
+
+/// The whole state as JSON: every object with its placement and described fields, every
+/// registered static, the time and the log. Objects are listed depth first in scene order.
+Json dumpState(const Engine& engine);
+
+/// One object (without its children) as it appears in the dump.
+Json dumpObject(const Object& o);
+
+}  // namespace platform

@@ -1,0 +1,411 @@
+#include "platform/Engine.hpp"
+
+#include <algorithm>
+
+#include "platform/Content.hpp"
+#include "platform/PhysicsWorld.hpp"
+
+namespace platform {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+namespace detail {
+Object* resolveObject(SlotId id) {
+    return currentEngine ? currentEngine->resolveObject(id) : nullptr;
+}
+Component* resolveComponent(SlotId id) {
+    return currentEngine ? currentEngine->resolveComponent(id) : nullptr;
+}
+void throwMissing(std::string_view what, bool wasSet) {
+    if (wasSet)
+        throw MissingReferenceError("The " + std::string(what) + " has been destroyed but is still being accessed.");
+    throw MissingReferenceError("The reference to a " + std::string(what) + " is not set.");
+}
+}  // namespace detail
+
+Object& Component::object() const { return *currentEngine->resolveObject(owner_); }
+
+bool Component::isLive() const {
+    Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
+    return enabled && o && o->activeInHierarchy();
+}
+
+Engine::Engine()
+    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()), previous_(currentEngine) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    clearScene();
+    physics_.reset();
+    currentEngine = previous_;
+}
+
+Engine& Engine::current() { return *currentEngine; }
+bool Engine::hasCurrent() { return currentEngine != nullptr; }
+
+Object* Engine::resolveObject(SlotId id) const {
+    if (id.index >= objects_.size()) return nullptr;
+    const auto& s = objects_[id.index];
+    return s.generation == id.generation ? s.item : nullptr;
+}
+
+Component* Engine::resolveComponent(SlotId id) const {
+    if (id.index >= components_.size()) return nullptr;
+    const auto& s = components_[id.index];
+    return s.generation == id.generation ? s.item : nullptr;
+}
+
+template <class T>
+static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& freeList) {
+    std::uint32_t index;
+    if (!freeList.empty()) {
+        index = freeList.back();
+        freeList.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    return SlotId{index, slots[index].generation};
+}
+
+Object& Engine::createObject(std::string name, ObjectRef parent) {
+    const SlotId id = allocateSlot(objects_, freeObjects_);
+    if (owned_.size() < objects_.size()) owned_.resize(objects_.size());
+    owned_[id.index].reset(new Object(id));
+    Object& o = *owned_[id.index];
+    objects_[id.index].item = &o;
+    o.name = std::move(name);
+    if (Object* p = parent.tryGet()) {
+        o.parent_ = p->id();
+        p->children_.push_back(id);
+        o.activeInHierarchy_ = p->activeInHierarchy_;
+    } else {
+        roots_.push_back(id);
+        o.activeInHierarchy_ = true;
+    }
+    return o;
+}
+
+Component& Engine::addComponent(Object& o, const ClassInfo& info) {
+    std::unique_ptr<Component> c = info.create();
+    const SlotId id = allocateSlot(components_, freeComponents_);
+    components_[id.index].item = c.get();
+    c->owner_ = o.id();
+    c->self_ = id;
+    c->info_ = &info;
+    Component& ref = *c;
+    o.components_.push_back(std::move(c));
+    if (info.isBehaviour) behaviours_.push_back(id);
+    if (ref.isLive()) ref.onLiveChanged(true);
+    return ref;
+}
+
+void Engine::reparent(Object& o, ObjectRef newParent) {
+    if (Object* old = resolveObject(o.parent_))
+        std::erase(old->children_, o.id());
+    else
+        std::erase(roots_, o.id());
+    Object* p = newParent.tryGet();
+    if (p) {
+        o.parent_ = p->id();
+        p->children_.push_back(o.id());
+    } else {
+        o.parent_ = SlotId{};
+        roots_.push_back(o.id());
+    }
+    onActivityChanged(o);
+}
+
+void Engine::onActivityChanged(Object& o) {
+    const Object* p = resolveObject(o.parent_);
+    updateActivity(o, p ? p->activeInHierarchy_ : true);
+}
+
+void Engine::updateActivity(Object& o, bool parentActive) {
+    const bool now = parentActive && o.activeSelf_;
+    const bool changed = now != o.activeInHierarchy_;
+    o.activeInHierarchy_ = now;
+    if (changed)
+        for (const auto& c : o.components_)
+            if (c->enabled) c->onLiveChanged(now);
+    for (SlotId child : o.children_)
+        if (Object* co = resolveObject(child)) updateActivity(*co, now);
+}
+
+ObjectRef Engine::findWithTag(std::string_view tag) const {
+    // Creation order of slots is not kept once slots are reused, so walk the scene tree instead.
+    std::vector<SlotId> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Object* o = resolveObject(stack.back());
+        stack.pop_back();
+        if (!o || !o->activeInHierarchy_) continue;
+        if (o->tag == tag) return o->ref();
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+    return {};
+}
+
+Object* Engine::findByPath(std::string_view path) const {
+    if (path.empty() || path.front() != '/') return nullptr;
+    const std::vector<SlotId>* level = &roots_;
+    Object* found = nullptr;
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        found = nullptr;
+        for (SlotId id : *level)
+            if (Object* o = resolveObject(id); o && o->name == part) {
+                found = o;
+                break;
+            }
+        if (!found) return nullptr;
+        level = &found->children_;
+        start = end + 1;
+    }
+    return found;
+}
+
+int Engine::objectCount() const {
+    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& s) { return s.item; }));
+}
+
+ObjectRef Engine::spawn(const Template& t, Vec3 position, Quat rotation) {
+    Object& o = content_->instantiate(*this, t, ObjectRef{}, &position, &rotation);
+    return o.ref();
+}
+
+ObjectRef Engine::spawn(const Template& t, Object& parent) {
+    Object& o = content_->instantiate(*this, t, parent.ref(), nullptr, nullptr);
+    return o.ref();
+}
+
+void Engine::destroy(Object& o, float delay) {
+    if (delay > 0.0f) {
+        delayed_.push_back({o.id(), delay});
+        return;
+    }
+    if (!o.destroyed_) pendingDestroy_.push_back(o.id());
+    o.destroyed_ = true;
+}
+
+void Engine::setContent(std::shared_ptr<Content> content) { content_ = std::move(content); }
+
+void Engine::requestSceneLoad(int buildIndex) { pendingScene_ = buildIndex; }
+
+void Engine::clearScene() {
+    std::vector<SlotId> all(roots_.begin(), roots_.end());
+    for (SlotId id : all)
+        if (Object* o = resolveObject(id)) destroy(*o);
+    delayed_.clear();
+    flushDestroys(0.0f);
+    physics_->events().clear();
+    accumulator_ = 0.0;
+}
+
+void Engine::loadSceneNow(int buildIndex) {
+    // The new scene is built beside the old one, inactive; bad content raises and leaves the old scene.
+    auto prepared = content_->prepareScene(buildIndex);
+    const std::vector<SlotId> old = roots_;
+    content_->buildScene(*this, *prepared, [&] {
+        for (SlotId id : old)
+            if (Object* o = resolveObject(id)) o->destroyed_ = true;
+        delayed_.clear();
+        pendingDestroy_.clear();
+        removeSubtrees(old);
+        physics_->events().clear();
+        accumulator_ = 0.0;
+    });
+    sceneIndex_ = buildIndex;
+}
+
+void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {
+    auto key = std::make_tuple(b.id().index, std::string(hook), std::string(what));
+    if (!reported_.insert(key).second) return;
+    log.error(std::string(b.classInfo().name) + "." + hook + " on '" + b.object().path() + "': " + what);
+}
+
+// ---------------- the frame loop ----------------
+
+template <class Hook>
+void Engine::runHook(const char* name, Hook hook) {
+    // Behaviours added during the pass (by spawns) join at the next pass: the count is taken now.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = resolveComponent(behaviours_[i]);
+        if (!c) continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (!b.begun_ || !b.isLive()) continue;
+        try {
+            hook(b);
+        } catch (const std::exception& e) {
+            reportHookError(b, name, e.what());
+        }
+    }
+}
+
+void Engine::runBegins() {
+    // Behaviours spawned by a begin begin in the same pass: the size is re-read every turn.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = resolveComponent(behaviours_[i]);
+        if (!c) continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (b.begun_ || !b.isLive()) continue;
+        b.begun_ = true;
+        try {
+            b.begin();
+        } catch (const std::exception& e) {
+            reportHookError(b, "begin", e.what());
+        }
+    }
+}
+
+void Engine::runPhysicsSteps(float scaledDelta) {
+    const float step = time.fixedDeltaTime;
+    if (step <= 0.0f) return;
+    accumulator_ += scaledDelta;
+    // Steps are whole; a hair of rounding (0.2 x 0.02 s five times) must still make one.
+    constexpr double slack = 1e-7;
+    // With the frame cap of 1/3 s at most 17 steps are owed; beyond 32 the rest is dropped so a
+    // huge time scale slows the game down instead of freezing it.
+    constexpr int maxSteps = 32;
+    int steps = 0;
+    const float frameDelta = time.deltaTime;
+    while (accumulator_ + slack >= step && steps < maxSteps) {
+        accumulator_ -= step;
+        ++steps;
+        time.deltaTime = step;
+        runHook("physicsTick", [](Behaviour& b) { b.physicsTick(); });
+        physics_->step(step);
+        deliverContacts();
+        runBegins();
+    }
+    if (steps == maxSteps) accumulator_ = 0.0;
+    if (accumulator_ < 0.0) accumulator_ = 0.0;
+    time.deltaTime = frameDelta;
+}
+
+void Engine::deliverContacts() {
+    std::vector<PhysicsWorld::ContactEvent> events;
+    events.swap(physics_->events());
+    for (const auto& e : events) {
+        Object* a = resolveObject(e.objectA);
+        Object* b = resolveObject(e.objectB);
+        if (!a || !b) continue;
+        auto deliver = [&](Object& self, Object& other) {
+            if (self.destroyed_) return;
+            for (std::size_t i = 0; i < self.components_.size(); ++i) {
+                auto* beh = dynamic_cast<Behaviour*>(self.components_[i].get());
+                if (!beh || !beh->begun_ || !beh->isLive()) continue;
+                try {
+                    if (e.began)
+                        beh->contactBegin(other);
+                    else
+                        beh->contactEnd(other);
+                } catch (const std::exception& ex) {
+                    reportHookError(*beh, e.began ? "contactBegin" : "contactEnd", ex.what());
+                }
+            }
+        };
+        deliver(*a, *b);
+        deliver(*b, *a);
+    }
+}
+
+void Engine::collectSubtree(SlotId id, std::vector<SlotId>& out) const {
+    Object* o = resolveObject(id);
+    if (!o) return;
+    out.push_back(id);
+    for (SlotId c : o->children_) collectSubtree(c, out);
+}
+
+void Engine::flushDestroys(float scaledDelta) {
+    for (auto& d : delayed_) {
+        d.remaining -= scaledDelta;
+        if (d.remaining <= 0.0f)
+            if (Object* o = resolveObject(d.object)) destroy(*o);
+    }
+    std::erase_if(delayed_, [this](const Delayed& d) { return d.remaining <= 0.0f || !resolveObject(d.object); });
+    if (pendingDestroy_.empty()) return;
+    std::vector<SlotId> tops;
+    tops.swap(pendingDestroy_);
+    removeSubtrees(tops);
+}
+
+void Engine::removeNow(const std::vector<SlotId>& objects) { removeSubtrees(objects); }
+
+void Engine::removeSubtrees(const std::vector<SlotId>& tops) {
+    std::vector<SlotId> doomed;
+    for (SlotId id : tops) collectSubtree(id, doomed);
+    std::sort(doomed.begin(), doomed.end(), [](SlotId a, SlotId b) { return a.index < b.index; });
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    for (SlotId id : doomed) resolveObject(id)->destroyed_ = true;
+    // Bodies go first, while every object still exists, so that the survivors hear the contact ends.
+    for (SlotId id : doomed)
+        for (const auto& c : resolveObject(id)->components_) c->onRemove();
+    deliverContacts();
+    for (SlotId id : doomed) removeObject(id);
+    compactBehaviours();
+}
+
+void Engine::removeObject(SlotId id) {
+    Object* o = resolveObject(id);
+    if (!o) return;
+    if (Object* p = resolveObject(o->parent_))
+        std::erase(p->children_, id);
+    else
+        std::erase(roots_, id);
+    for (const auto& c : o->components_) {
+        auto& slot = components_[c->self_.index];
+        slot.item = nullptr;
+        ++slot.generation;
+        freeComponents_.push_back(c->self_.index);
+        behavioursDirty_ = true;
+    }
+    auto& slot = objects_[id.index];
+    slot.item = nullptr;
+    ++slot.generation;
+    freeObjects_.push_back(id.index);
+    owned_[id.index].reset();
+}
+
+void Engine::compactBehaviours() {
+    if (!behavioursDirty_) return;
+    behavioursDirty_ = false;
+    std::erase_if(behaviours_, [this](SlotId id) { return resolveComponent(id) == nullptr; });
+}
+
+void Engine::runFrame(double unscaledSeconds) {
+    // A stall (a breakpoint, the app in the background) replays at most a third of a second,
+    // so the hero does not jump across the arena when the game comes back.
+    constexpr double maxFrame = 1.0 / 3.0;
+    const float unscaled = static_cast<float>(std::clamp(unscaledSeconds, 0.0, maxFrame));
+    input.beginFrame();
+    runBegins();
+    time.unscaledDeltaTime = unscaled;
+    const float scaled = unscaled * time.timeScale;
+    time.deltaTime = scaled;
+    time.timeSinceStart += scaled;
+    runPhysicsSteps(scaled);
+    runBegins();
+    runHook("tick", [](Behaviour& b) { b.tick(); });
+    runHook("lateTick", [](Behaviour& b) { b.lateTick(); });
+    flushDestroys(scaled);
+    ++time.frameCount;
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        try {
+            loadSceneNow(index);
+        } catch (const std::exception& e) {
+            log.error(std::string("scene ") + std::to_string(index) + " could not be loaded: " + e.what());
+        }
+    }
+    if (afterFrame) afterFrame();
+}
+
+}  // namespace platform

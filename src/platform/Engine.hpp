@@ -1,0 +1,168 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Describe.hpp"
+#include "platform/Object.hpp"
+#include "platform/Services.hpp"
+#include "platform/Template.hpp"
+
+namespace platform {
+
+class PhysicsWorld;
+class Content;
+
+/// Sound output; the default back-end is silent.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void play(const std::string& /*clip*/, float /*volume*/) {}
+};
+
+/// The engine: owns the scene's objects and components, the services and the frame loop.
+/// One engine is current at a time; handles resolve through it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The current engine (the most recently constructed one still alive).
+    static Engine& current();
+    static bool hasCurrent();
+
+    Time time;
+    Input input;
+    Random random;
+    Log log;
+    /// The persistent data folder, without a trailing separator.
+    std::string dataFolder;
+
+    // --- objects ---
+    /// Creates an empty active object under `parent` (a root object when empty).
+    Object& createObject(std::string name, ObjectRef parent = {});
+    /// Adds a component of a described class; it goes live with its object.
+    Component& addComponent(Object& o, const ClassInfo& info);
+    template <class T>
+    T& addComponent(Object& o);
+    /// Spawns a copy of a template as a root object at a position and rotation.
+    ObjectRef spawn(const Template& t, Vec3 position, Quat rotation);
+    /// Spawns a copy as a child of `parent`, keeping the template's local placement.
+    ObjectRef spawn(const Template& t, Object& parent);
+    /// Destroys the object and its children at the end of this frame, or after `delay` scaled seconds.
+    void destroy(Object& o, float delay = 0.0f);
+    /// Removes objects and their children at once (used by the loader to undo a failed build).
+    void removeNow(const std::vector<SlotId>& objects);
+    /// Scene root objects, in creation order.
+    const std::vector<SlotId>& roots() const { return roots_; }
+    /// The first active object with this tag, or an empty handle.
+    ObjectRef findWithTag(std::string_view tag) const;
+    /// The object at a path such as "/Canvas/HealthBar", or null.
+    Object* findByPath(std::string_view path) const;
+    /// The first live behaviour of class T, or null.
+    template <class T>
+    T* findFirst() const;
+    /// Moves an object under another parent (empty: to the roots), keeping local values.
+    void reparent(Object& o, ObjectRef newParent);
+    /// Number of objects that exist.
+    int objectCount() const;
+
+    // --- scenes ---
+    void setContent(std::shared_ptr<Content> content);
+    Content* content() const { return content_.get(); }
+    /// Asks for the scene of this build index to replace the current one at the end of the frame.
+    void requestSceneLoad(int buildIndex);
+    /// Replaces the whole scene now (outside a frame); raises ContentError and keeps the old scene on bad content.
+    void loadSceneNow(int buildIndex);
+    /// Removes every object now.
+    void clearScene();
+    int sceneIndex() const { return sceneIndex_; }
+
+    // --- frame loop ---
+    /// Runs one frame with the given unscaled frame time in seconds.
+    void runFrame(double unscaledSeconds);
+    /// Called from inside a hook when it raised; logs once per behaviour, hook and message.
+    void reportHookError(const Behaviour& b, const char* hook, const char* what);
+    /// Called by objects when their activity changes.
+    void onActivityChanged(Object& o);
+
+    PhysicsWorld& physics() { return *physics_; }
+    AudioBackend& audio() { return *audio_; }
+    void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+    /// Optional listener told after each frame (front ends draw, simulators record).
+    std::function<void()> afterFrame;
+
+    // --- slot maps (used by handles) ---
+    Object* resolveObject(SlotId id) const;
+    Component* resolveComponent(SlotId id) const;
+
+private:
+    template <class T>
+    struct Slot {
+        T* item = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct Delayed {
+        SlotId object;
+        float remaining;
+    };
+
+    SlotId allocate(std::vector<Slot<Object>>& slots, std::vector<std::uint32_t>& freeList, Object* o);
+    void updateActivity(Object& o, bool parentActive);
+    void runBegins();
+    template <class Hook>
+    void runHook(const char* name, Hook hook);
+    void runPhysicsSteps(float scaledDelta);
+    void deliverContacts();
+    void flushDestroys(float scaledDelta);
+    void removeObject(SlotId id);
+    void removeSubtrees(const std::vector<SlotId>& tops);
+    void collectSubtree(SlotId id, std::vector<SlotId>& out) const;
+    void compactBehaviours();
+
+    std::vector<Slot<Object>> objects_;
+    std::vector<std::uint32_t> freeObjects_;
+    std::vector<Slot<Component>> components_;
+    std::vector<std::uint32_t> freeComponents_;
+    std::vector<std::unique_ptr<Object>> owned_;  // index matches objects_
+    std::vector<SlotId> roots_;
+    std::vector<SlotId> behaviours_;  // creation order
+    std::vector<SlotId> pendingDestroy_;
+    std::vector<Delayed> delayed_;
+    std::set<std::tuple<std::uint32_t, std::string, std::string>> reported_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::shared_ptr<Content> content_;
+    double accumulator_ = 0.0;
+    int pendingScene_ = -1;
+    int sceneIndex_ = -1;
+    bool behavioursDirty_ = false;
+    Engine* previous_ = nullptr;
+};
+
+/// The current engine's services, for behaviours.
+inline Engine& engine() { return Engine::current(); }
+inline Time& time() { return Engine::current().time; }
+inline Input& input() { return Engine::current().input; }
+
+template <class T>
+T& Engine::addComponent(Object& o) {
+    return static_cast<T&>(addComponent(o, *ClassRegistry::instance().find(T::className())));
+}
+
+template <class T>
+T* Engine::findFirst() const {
+    for (SlotId id : behaviours_)
+        if (auto* c = resolveComponent(id))
+            if (auto* t = dynamic_cast<T*>(c); t && t->isLive()) return t;
+    return nullptr;
+}
+
+}  // namespace platform

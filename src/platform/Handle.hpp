@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+class Object;
+class Component;
+
+/// A slot index with the generation it had when the handle was made; a reused slot has a new generation.
+struct SlotId {
+    std::uint32_t index = UINT32_MAX;
+    std::uint32_t generation = 0;
+    bool operator==(const SlotId&) const = default;
+    bool isSet() const { return index != UINT32_MAX; }
+};
+
+namespace detail {
+Object* resolveObject(SlotId id);
+Component* resolveComponent(SlotId id);
+[[noreturn]] void throwMissing(std::string_view what, bool wasSet);
+}  // namespace detail
+
+/// A reference to a scene object that knows when its target is gone.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(SlotId id) : id_(id) {}
+    /// Whether the target still exists.
+    bool isValid() const { return detail::resolveObject(id_) != nullptr; }
+    explicit operator bool() const { return isValid(); }
+    /// The target, or a missing-reference error.
+    Object& get() const {
+        if (Object* o = detail::resolveObject(id_)) return *o;
+        detail::throwMissing("object", id_.isSet());
+    }
+    Object* operator->() const { return &get(); }
+    Object& operator*() const { return get(); }
+    /// The target, or null when it is gone.
+    Object* tryGet() const { return detail::resolveObject(id_); }
+    SlotId id() const { return id_; }
+    bool operator==(const ObjectRef& o) const { return id_ == o.id_; }
+
+private:
+    SlotId id_;
+};
+
+/// A reference to a component of type T (a behaviour, a body, a widget) that knows when it is gone.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    explicit Ref(SlotId id) : id_(id) {}
+    /// Whether the target still exists.
+    bool isValid() const { return detail::resolveComponent(id_) != nullptr; }
+    explicit operator bool() const { return isValid(); }
+    /// The target, or a missing-reference error.
+    T& get() const {
+        // The id was made from a T (see Component::ref), so the cast is exact.
+        if (Component* c = detail::resolveComponent(id_)) return static_cast<T&>(*c);
+        detail::throwMissing(T::className(), id_.isSet());
+    }
+    T* operator->() const { return &get(); }
+    T& operator*() const { return get(); }
+    /// The target, or null when it is gone.
+    T* tryGet() const { return static_cast<T*>(detail::resolveComponent(id_)); }
+    SlotId id() const { return id_; }
+    bool operator==(const Ref& o) const { return id_ == o.id_; }
+
+private:
+    SlotId id_;
+};
+
+}  // namespace platform

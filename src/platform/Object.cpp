@@ -1,0 +1,113 @@
+#include "platform/Object.hpp"
+
+#include <algorithm>
+
+#include "platform/Engine.hpp"
+
+namespace platform {
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Engine::current().onActivityChanged(*this);
+}
+
+void Object::markTransformChanged() {
+    ++transformVersion_;
+    for (SlotId c : children_)
+        if (Object* o = detail::resolveObject(c)) o->markTransformChanged();
+}
+
+void Object::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markTransformChanged();
+}
+void Object::setLocalRotation(Quat q) {
+    localRotation_ = q;
+    markTransformChanged();
+}
+void Object::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markTransformChanged();
+}
+
+Vec3 Object::transformPoint(Vec3 local) const {
+    const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+    if (Object* p = detail::resolveObject(parent_)) return p->transformPoint(inParent);
+    return inParent;
+}
+
+Vec3 Object::inverseTransformPoint(Vec3 world) const {
+    Vec3 inParent = world;
+    if (Object* p = detail::resolveObject(parent_)) inParent = p->inverseTransformPoint(world);
+    const Vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+    // A zero scale has no inverse; such an object collapses every point onto its origin.
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return Vec3(safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+                safeDiv(unrotated.z, localScale_.z));
+}
+
+Vec3 Object::position() const {
+    if (Object* p = detail::resolveObject(parent_)) return p->transformPoint(localPosition_);
+    return localPosition_;
+}
+
+Quat Object::rotation() const {
+    if (Object* p = detail::resolveObject(parent_)) return p->rotation() * localRotation_;
+    return localRotation_;
+}
+
+Vec3 Object::lossyScale() const {
+    if (Object* p = detail::resolveObject(parent_)) return p->lossyScale() * localScale_;
+    return localScale_;
+}
+
+void Object::setPosition(Vec3 p) {
+    if (Object* parent = detail::resolveObject(parent_))
+        setLocalPosition(parent->inverseTransformPoint(p));
+    else
+        setLocalPosition(p);
+}
+
+void Object::setRotation(Quat q) {
+    if (Object* parent = detail::resolveObject(parent_))
+        setLocalRotation(glm::normalize(glm::inverse(parent->rotation()) * q));
+    else
+        setLocalRotation(q);
+}
+
+void Object::setUp(Vec3 v) {
+    bool ok = false;
+    const Quat q = rotationFromUp(v, ok);
+    if (ok) setRotation(q);
+}
+
+void Object::rotateAboutLocalAxis(Vec3 axis, float degrees) {
+    setLocalRotation(glm::normalize(localRotation_ * glm::angleAxis(glm::radians(degrees), glm::normalize(axis))));
+}
+
+Object& Object::child(int index) const {
+    if (index < 0 || index >= childCount())
+        throw IndexError("child " + std::to_string(index) + " of '" + name + "' does not exist");
+    return *detail::resolveObject(children_[static_cast<std::size_t>(index)]);
+}
+
+void Object::setParent(ObjectRef newParent, bool keepWorld) {
+    const Vec3 worldPos = position();
+    const Quat worldRot = rotation();
+    Engine& e = Engine::current();
+    e.reparent(*this, newParent);
+    if (keepWorld) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+    }
+    markTransformChanged();
+}
+
+std::string Object::path() const {
+    std::string p = "/" + name;
+    if (Object* parent = detail::resolveObject(parent_)) return parent->path() + p;
+    return p;
+}
+
+}  // namespace platform

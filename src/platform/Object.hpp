@@ -1,0 +1,123 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+
+namespace platform {
+
+/// A scene object: name, tag, active flag, transform, children and components.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag;
+
+    /// A handle to this object.
+    ObjectRef ref() const { return ObjectRef(self_); }
+    SlotId id() const { return self_; }
+
+    // --- activity ---
+    /// This object's own active flag.
+    bool activeSelf() const { return activeSelf_; }
+    /// Whether this object and all its ancestors are active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates this object; behaviours below it start or stop receiving hooks.
+    void setActive(bool active);
+    /// Whether the object has been destroyed this frame (it stays present until the frame ends).
+    bool isDestroyed() const { return destroyed_; }
+
+    // --- transform (local) ---
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p);
+    void setLocalRotation(Quat q);
+    void setLocalScale(Vec3 s);
+
+    // --- transform (world) ---
+    Vec3 position() const;
+    Quat rotation() const;
+    /// The product of the scales up the hierarchy.
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 p);
+    void setRotation(Quat q);
+    /// The rotation applied to (0, 1, 0).
+    Vec3 up() const { return rotation() * Vec3(0.0f, 1.0f, 0.0f); }
+    /// Turns the object so that its up direction is `v`; a zero `v` keeps the rotation.
+    void setUp(Vec3 v);
+    /// Rotates by `degrees` about one of the object's own axes.
+    void rotateAboutLocalAxis(Vec3 axis, float degrees);
+    /// Maps a point from this object's local space to the world.
+    Vec3 transformPoint(Vec3 local) const;
+    /// Maps a world point into this object's local space.
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    // --- hierarchy ---
+    /// The parent, or an empty handle for a root object.
+    ObjectRef parent() const { return ObjectRef(parent_); }
+    /// Number of children, inactive ones included.
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// The child at `index` (checked).
+    Object& child(int index) const;
+    const std::vector<SlotId>& childIds() const { return children_; }
+    /// Reparents this object; with `keepWorld` its world placement is kept.
+    void setParent(ObjectRef newParent, bool keepWorld = true);
+    /// The path from the scene root, "/A/B".
+    std::string path() const;
+
+    // --- components ---
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The first component of type T on this object, or null.
+    template <class T>
+    T* find() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// The first component of type T, or a missing-reference error.
+    template <class T>
+    T& get() const {
+        if (T* t = find<T>()) return *t;
+        detail::throwMissing(T::className(), false);
+    }
+    /// The first component of type T in this object or its descendants (active or not).
+    template <class T>
+    T* findInChildren() const;
+
+    /// Bumped whenever this object's own transform changes; bodies use it to see teleports.
+    std::uint32_t transformVersion() const { return transformVersion_; }
+
+private:
+    friend class Engine;
+    explicit Object(SlotId self) : self_(self) {}
+    void markTransformChanged();
+
+    SlotId self_;
+    SlotId parent_;
+    std::vector<SlotId> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+    std::uint32_t transformVersion_ = 0;
+};
+
+template <class T>
+T* Object::findInChildren() const {
+    if (T* t = find<T>()) return t;
+    for (SlotId c : children_)
+        if (Object* o = detail::resolveObject(c))
+            if (T* t = o->findInChildren<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace platform

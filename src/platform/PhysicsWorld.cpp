@@ -1,0 +1,100 @@
+#include "platform/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+#include "platform/Engine.hpp"
+#include "platform/RigidBody.hpp"
+
+namespace platform {
+
+namespace {
+SlotId unpack(std::uintptr_t bits) {
+    return SlotId{static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits & 0xffffffffu)};
+}
+}  // namespace
+
+// Records trigger contacts; a contact counts when either fixture is a trigger area.
+class PhysicsWorld::Listener : public b2ContactListener {
+public:
+    explicit Listener(PhysicsWorld& w) : world_(w) {}
+    void BeginContact(b2Contact* c) override { note(c, true); }
+    void EndContact(b2Contact* c) override { note(c, false); }
+
+private:
+    void note(b2Contact* c, bool began) {
+        b2Fixture* a = c->GetFixtureA();
+        b2Fixture* b = c->GetFixtureB();
+        if (!a->IsSensor() && !b->IsSensor()) return;
+        const SlotId ca = unpack(a->GetUserData().pointer);
+        const SlotId cb = unpack(b->GetUserData().pointer);
+        world_.record({ca, cb, ownerOf(ca), ownerOf(cb), began});
+    }
+    static SlotId ownerOf(SlotId collider) {
+        Component* c = Engine::current().resolveComponent(collider);
+        return c ? c->objectRef().id() : SlotId{};
+    }
+    PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>(*this)) {
+    world_->SetContactListener(listener_.get());
+}
+
+// The engine removes every object (and so every body) before its physics world goes.
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
+
+void PhysicsWorld::track(RigidBody* body) { tracked_.push_back(body); }
+
+void PhysicsWorld::untrack(RigidBody* body) {
+    auto it = std::find(tracked_.begin(), tracked_.end(), body);
+    if (it == tracked_.end()) return;
+    // Order is kept so that runs repeat; removal is rare next to stepping.
+    tracked_.erase(it);
+}
+
+void PhysicsWorld::pushTeleports() {
+    for (RigidBody* rb : tracked_) {
+        Object& o = rb->object();
+        if (o.transformVersion() != rb->syncedVersion) {
+            const Vec3 p = o.position();
+            const float angle = glm::radians(zAngleDegrees(o.rotation()));
+            rb->body()->SetTransform(b2Vec2(p.x, p.y), angle);
+            rb->body()->SetAwake(true);
+            rb->syncedAngle = angle;
+            rb->syncedVersion = o.transformVersion();
+        }
+        rb->applyPendingForce();
+    }
+}
+
+void PhysicsWorld::pullPositions() {
+    for (RigidBody* rb : tracked_) {
+        b2Body* body = rb->body();
+        if (body->GetType() == b2_staticBody || rb->hidden || !body->IsAwake()) continue;
+        Object& o = rb->object();
+        const b2Vec2 p = body->GetPosition();
+        const Vec3 world = o.position();
+        if (p.x != world.x || p.y != world.y) o.setPosition(Vec3(p.x, p.y, world.z));
+        const float angle = body->GetAngle();
+        // Only a turn made by physics is written back, so a tilt set by a behaviour survives.
+        if (angle != rb->syncedAngle) {
+            const Quat q = rotationAboutZ(glm::degrees(angle));
+            o.setRotation(q);
+            rb->syncedAngle = angle;
+        }
+        rb->syncedVersion = o.transformVersion();
+    }
+}
+
+void PhysicsWorld::step(float seconds) {
+    pushTeleports();
+    // Eight velocity and three position iterations: Box2D's recommended defaults.
+    world_->Step(seconds, 8, 3);
+    pullPositions();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+
+class b2World;
+class b2Body;
+
+namespace platform {
+
+class Engine;
+class RigidBody;
+
+/// The 2D physics world over Box2D. Contacts are recorded while the world steps and handed to
+/// the frame loop afterwards, because Box2D forbids changing bodies inside its callbacks.
+class PhysicsWorld {
+public:
+    struct ContactEvent {
+        SlotId colliderA, colliderB;
+        SlotId objectA, objectB;
+        bool began;
+    };
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    /// World gravity in units per second squared.
+    void setGravity(Vec2 g);
+    /// Moves teleported bodies to their objects, steps the world, writes bodies back to their objects.
+    void step(float seconds);
+    /// The contacts that began or ended since the last call, in the order Box2D reported them.
+    std::vector<ContactEvent>& events() { return events_; }
+
+    // Used by RigidBody and Collider.
+    b2World& world() { return *world_; }
+    void track(RigidBody* body);
+    void untrack(RigidBody* body);
+    void record(const ContactEvent& e) { events_.push_back(e); }
+    int bodyCount() const { return static_cast<int>(tracked_.size()); }
+
+private:
+    class Listener;
+    void pushTeleports();
+    void pullPositions();
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<RigidBody*> tracked_;  // every body with a Box2D body; untracked before it dies
+    std::vector<ContactEvent> events_;
+};
+
+}  // namespace platform

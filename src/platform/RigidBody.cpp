@@ -1,0 +1,115 @@
+#include "platform/RigidBody.hpp"
+
+#include <box2d/box2d.h>
+
+#include "platform/Collider.hpp"
+#include "platform/Engine.hpp"
+#include "platform/PhysicsWorld.hpp"
+
+namespace platform {
+
+ARCWOOD_REGISTER(RigidBody);
+
+void RigidBody::describe(Describer<RigidBody>& d) {
+    d.field("bodyType", &RigidBody::bodyType)
+        .field("mass", &RigidBody::mass)
+        .field("linearDrag", &RigidBody::linearDrag)
+        .field("angularDrag", &RigidBody::angularDrag)
+        .field("gravityScale", &RigidBody::gravityScale)
+        .field("freezeRotation", &RigidBody::freezeRotation)
+        .runtime("velocity", &RigidBody::velocity_);
+}
+
+namespace {
+b2BodyType toBox2d(const std::string& type) {
+    if (type == "static") return b2_staticBody;
+    if (type == "kinematic") return b2_kinematicBody;
+    return b2_dynamicBody;
+}
+}  // namespace
+
+Vec2 RigidBody::velocity() const {
+    if (!body_) return velocity_;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    return Vec2(v.x, v.y);
+}
+
+void RigidBody::setVelocity(Vec2 v) {
+    velocity_ = v;
+    if (body_) {
+        body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+        body_->SetAwake(true);
+    }
+}
+
+void RigidBody::addForce(Vec2 f) { pendingForce_ += f; }
+
+void RigidBody::applyPendingForce() {
+    if (pendingForce_ == Vec2(0.0f)) return;
+    body_->ApplyForceToCenter(b2Vec2(pendingForce_.x, pendingForce_.y), true);
+    pendingForce_ = Vec2(0.0f);
+}
+
+void RigidBody::createBody(bool hiddenForCollider) {
+    if (body_) return;
+    hidden = hiddenForCollider;
+    Object& o = object();
+    b2BodyDef def;
+    def.type = hidden ? b2_kinematicBody : toBox2d(bodyType);
+    const Vec3 p = o.position();
+    def.position.Set(p.x, p.y);
+    def.angle = glm::radians(zAngleDegrees(o.rotation()));
+    def.linearVelocity.Set(velocity_.x, velocity_.y);
+    def.linearDamping = linearDrag;
+    def.angularDamping = angularDrag;
+    def.gravityScale = gravityScale;
+    def.fixedRotation = freezeRotation;
+    def.bullet = false;
+    PhysicsWorld& w = Engine::current().physics();
+    body_ = w.world().CreateBody(&def);
+    syncedVersion = o.transformVersion();
+    syncedAngle = def.angle;
+    w.track(this);
+    if (!hidden) {
+        for (const auto& c : o.components())
+            if (auto* col = dynamic_cast<Collider*>(c.get())) col->attach();
+        refreshMass();
+    }
+}
+
+void RigidBody::refreshMass() {
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    b2MassData data;
+    body_->GetMassData(&data);
+    // The configured mass wins over the fixtures' densities; inertia scales with it.
+    const float scale = data.mass > 0.0f ? mass / data.mass : 1.0f;
+    data.I = data.mass > 0.0f ? data.I * scale : mass * 0.5f;
+    data.mass = mass;
+    data.center.SetZero();
+    body_->SetMassData(&data);
+}
+
+void RigidBody::destroyBody() {
+    if (!body_) return;
+    velocity_ = velocity();
+    b2Body* b = body_;
+    body_ = nullptr;
+    if (!hidden)
+        for (const auto& c : object().components())
+            if (auto* col = dynamic_cast<Collider*>(c.get())) col->forgetFixture();
+    PhysicsWorld& w = Engine::current().physics();
+    w.untrack(this);
+    // Destroying the body ends its contacts; the listener records those ends.
+    w.world().DestroyBody(b);
+}
+
+void RigidBody::onLiveChanged(bool live) {
+    if (live)
+        createBody(false);
+    else
+        destroyBody();
+}
+
+void RigidBody::onRemove() { destroyBody(); }
+
+}  // namespace platform

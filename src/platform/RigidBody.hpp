@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.hpp"
+#include "platform/Describe.hpp"
+#include "platform/Math.hpp"
+
+class b2Body;
+
+namespace platform {
+
+class Collider;
+
+/// A rigid body in the 2D physics world. Only the rotation about the depth axis reaches Box2D.
+/// Colliders on an object without a RigidBody get a hidden body of their own that follows the object.
+class RigidBody : public Component {
+    ARCWOOD_COMPONENT(RigidBody);
+
+    /// "dynamic", "kinematic" or "static".
+    std::string bodyType = "dynamic";
+    float mass = 1.0f;
+    float linearDrag = 0.0f;
+    float angularDrag = 0.05f;
+    float gravityScale = 1.0f;
+    bool freezeRotation = false;
+
+    /// The body's velocity in units per second.
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    /// Adds a force that acts during the next physics step (continuous-force mode).
+    void addForce(Vec2 f);
+    /// The force waiting for the next step.
+    Vec2 pendingForce() const { return pendingForce_; }
+
+    void onLiveChanged(bool live) override;
+    void onRemove() override;
+
+    // Used by the physics world and the colliders.
+    b2Body* body() const { return body_; }
+    void createBody(bool hiddenForCollider);
+    void destroyBody();
+    void applyPendingForce();
+    void refreshMass();
+    std::uint32_t syncedVersion = 0;
+    float syncedAngle = 0.0f;
+    bool hidden = false;
+
+private:
+    b2Body* body_ = nullptr;
+    Vec2 velocity_{0.0f};
+    Vec2 pendingForce_{0.0f};
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/Simulator.hpp"
+
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Button.hpp"
+#include "platform/Content.hpp"
+#include "platform/DataFolder.hpp"
+#include "platform/Describe.hpp"
+#include "platform/Dump.hpp"
+#include "platform/Engine.hpp"
+
+namespace platform {
+
+namespace {
+
+// Assignments and calls from a script resolve absolute paths in the running scene.
+class SceneContext : public LoadContext {
+public:
+    explicit SceneContext(Engine& e) : engine_(e) {}
+    Object& object(const std::string& path) override {
+        Object* o = engine_.findByPath(path);
+        if (!o) throw ContentError("no object at '" + path + "'");
+        return *o;
+    }
+    Template findTemplate(const std::string& name) override {
+        Template t = engine_.content() ? engine_.content()->findTemplate(name) : Template();
+        if (!t.isSet()) throw ContentError("no template named '" + name + "'");
+        return t;
+    }
+
+private:
+    Engine& engine_;
+};
+
+template <class F>
+void forEach(const Json& j, F f) {
+    if (j.is_array())
+        for (const Json& e : j) f(e);
+    else
+        f(j);
+}
+
+Component& componentOf(Object& o, const std::string& cls) {
+    for (const auto& c : o.components())
+        if (c->classInfo().name == cls) return *c;
+    throw ContentError("object '" + o.path() + "' has no " + cls);
+}
+
+void applyStep(Engine& e, const Json& step) {
+    SceneContext ctx(e);
+    if (step.contains("axis"))
+        for (const auto& [name, v] : step["axis"].items()) {
+            if (name != "Horizontal" && name != "Vertical") throw ContentError("unknown axis '" + name + "'");
+            e.input.setAxis(name == "Horizontal" ? Axis::Horizontal : Axis::Vertical, v.get<float>());
+        }
+    if (step.contains("keyDown"))
+        for (const Json& k : step["keyDown"]) e.input.setKey(k.get<std::string>(), true);
+    if (step.contains("keyUp"))
+        for (const Json& k : step["keyUp"]) e.input.setKey(k.get<std::string>(), false);
+    if (step.contains("press"))
+        for (const Json& b : step["press"]) {
+            const auto name = b.get<std::string>();
+            if (name != "Fire1" && name != "Jump") throw ContentError("unknown virtual button '" + name + "'");
+            e.input.pressButton(name == "Fire1" ? VirtualButton::Fire1 : VirtualButton::Jump);
+        }
+    if (step.contains("timeScale")) e.time.timeScale = step["timeScale"].get<float>();
+    if (step.contains("static"))
+        forEach(step["static"], [&](const Json& s) {
+            const StaticInfo* info = ClassRegistry::instance().findStatic(s.at("key").get<std::string>());
+            if (!info) throw ContentError("no static '" + s.at("key").get<std::string>() + "'");
+            info->set(s.at("value"), ctx);
+        });
+    if (step.contains("set"))
+        forEach(step["set"], [&](const Json& s) {
+            Component& c = componentOf(ctx.object(s.at("object").get<std::string>()), s.at("component").get<std::string>());
+            const FieldInfo* f = c.classInfo().field(s.at("field").get<std::string>());
+            if (!f) throw ContentError(c.classInfo().name + " has no field '" + s.at("field").get<std::string>() + "'");
+            f->load(c, s.at("value"), ctx);
+        });
+    if (step.contains("call"))
+        forEach(step["call"], [&](const Json& s) {
+            Component& c = componentOf(ctx.object(s.at("object").get<std::string>()), s.at("behaviour").get<std::string>());
+            const OperationInfo* op = c.classInfo().operation(s.at("operation").get<std::string>());
+            if (!op) throw ContentError(c.classInfo().name + " has no operation '" + s.at("operation").get<std::string>() + "'");
+            try {
+                op->call(c);
+            } catch (const ContentError&) {
+                throw;
+            } catch (const std::exception& ex) {
+                // An operation that fails inside the game is the game's business, as with a button.
+                e.log.error(c.classInfo().name + "." + op->name + ": " + ex.what());
+            }
+        });
+    if (step.contains("click"))
+        forEach(step["click"], [&](const Json& s) {
+            Object& o = ctx.object(s.get<std::string>());
+            Button* b = o.find<Button>();
+            if (!b) throw ContentError("object '" + o.path() + "' has no Button");
+            b->click();
+        });
+}
+
+std::string readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file + ": cannot be read");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+Script Script::parse(const std::string& text, const std::string& file) {
+    Script s;
+    s.file_ = file;
+    const Json j = parseJson(text, file);
+    if (!j.is_array()) throw ContentError(file + ": a script is a list of steps");
+    static const std::set<std::string> keys{"frame", "axis", "keyDown", "keyUp", "press", "call",
+                                            "click", "set", "static", "timeScale", "dump"};
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const Json& step = j[i];
+        if (!step.is_object() || !step.contains("frame") || !step["frame"].is_number_integer())
+            throw ContentError(file + ": step " + std::to_string(i) + ": needs \"frame\": n");
+        for (const auto& [k, v] : step.items())
+            if (!keys.count(k)) throw ContentError(file + ": step " + std::to_string(i) + ": unknown key '" + k + "'");
+        s.steps_.push_back(step);
+    }
+    return s;
+}
+
+bool Script::apply(Engine& engine, std::int64_t frame) const {
+    bool snapshot = false;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Json& step = steps_[i];
+        if (step["frame"].get<std::int64_t>() != frame) continue;
+        try {
+            applyStep(engine, step);
+        } catch (const ContentError& e) {
+            throw ContentError(file_ + ": step " + std::to_string(i) + ": " + e.what());
+        } catch (const Json::exception& e) {
+            throw ContentError(file_ + ": step " + std::to_string(i) + ": " + e.what());
+        }
+        snapshot = snapshot || step.value("dump", false);
+    }
+    return snapshot;
+}
+
+std::string defaultContentFolder() {
+    if (const char* env = std::getenv("ARCWOOD_CONTENT")) return env;
+    return ARCWOOD_SOURCE_CONTENT;
+}
+
+Json runHeadless(const SimulatorOptions& options) {
+    Engine engine;
+    engine.log.setEcho(false);
+    engine.random.seed(options.seed);
+    engine.dataFolder = resolveDataFolder(options.dataDir);
+    engine.setContent(Content::load(options.contentDir.empty() ? defaultContentFolder() : options.contentDir));
+    Script script;
+    if (!options.scriptFile.empty()) script = Script::parse(readText(options.scriptFile), options.scriptFile);
+    engine.loadSceneNow(options.scene);
+    Json snapshots = Json::array();
+    for (std::int64_t f = 0; f < options.frames; ++f) {
+        const bool snap = script.apply(engine, f);
+        engine.runFrame(options.dt);
+        if (snap) snapshots.push_back(dumpState(engine));
+    }
+    Json out = dumpState(engine);
+    if (!snapshots.empty()) out["snapshots"] = std::move(snapshots);
+    return out;
+}
+
+}  // namespace platform

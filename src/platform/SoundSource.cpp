@@ -1,0 +1,18 @@
+#include "platform/SoundSource.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace platform {
+
+ARCWOOD_REGISTER(SoundSource);
+
+void SoundSource::describe(Describer<SoundSource>& d) {
+    d.field("clip", &SoundSource::clip).field("volume", &SoundSource::volume).runtime("plays", &SoundSource::plays_);
+}
+
+void SoundSource::play() {
+    ++plays_;
+    Engine::current().audio().play(clip, volume);
+}
+
+}  // namespace platform

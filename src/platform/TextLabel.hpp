@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/Describe.hpp"
+
+namespace platform {
+
+/// A screen-space text label.
+class TextLabel : public Component {
+    ARCWOOD_COMPONENT(TextLabel);
+
+    std::string text;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    float fontSize = 32.0f;
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset{0.0f, 0.0f};
+    int order = 0;
+};
+
+/// Text drawn in the world at its object's position (the damage numbers).
+class WorldText : public Component {
+    ARCWOOD_COMPONENT(WorldText);
+
+    std::string text;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Height of a line in world units.
+    float size = 0.5f;
+};
+
+}  // namespace platform
