@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Animator.hpp"
+#include "platform/Describe.hpp"
+
+namespace arcwood {
+
+/// The camera shake, on the object tagged "screenShack".
+class Shake : public platform::Behaviour {
+    ARCWOOD_COMPONENT(Shake);
+
+    platform::Ref<platform::Animator> cameraAnime;
+
+    /// Starts the shake animation (the trigger "shack").
+    void CamShake();
+};
+
+}  // namespace arcwood

@@ -1,0 +1,30 @@
+#pragma once
+#include "hero/heroStats.hpp"
+#include "platform/Describe.hpp"
+#include "platform/Image.hpp"
+
+namespace arcwood {
+
+/// The hero's current health, its bar, the death screen and the revive.
+class health : public platform::Behaviour {
+    ARCWOOD_COMPONENT(health);
+
+    platform::Ref<heroStats> hs;
+    float maxHealth = 0.0f;
+    platform::ObjectRef DeathSeane;
+    /// The hero's current health; outlives scene changes.
+    static inline float HP = 0.0f;
+    /// Bonus to the maximum granted by adverts; never reset, never saved.
+    static inline float adsHealth = 0.0f;
+
+    void begin() override;
+    void tick() override;
+    void healthWithSave();
+    void theEnd();
+    void reLive();
+
+private:
+    platform::Ref<platform::Image> healthBar;
+};
+
+}  // namespace arcwood
