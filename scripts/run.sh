@@ -7,6 +7,6 @@ bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target arcwood
 if [ $# -eq 0 ]; then
-  set -- --headless --scene 0 --frames 180 --script content/scripts/demo.json
+  set -- --headless --scene 4 --frames 180 --script content/scripts/demo.json
 fi
 exec ./build/release/arcwood "$@"

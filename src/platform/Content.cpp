@@ -1,6 +1,7 @@
 #include "platform/Content.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -62,8 +63,23 @@ public:
     Builder(Engine& e, std::string file, const TemplateTable& own, const TemplateTable& shared)
         : engine_(e), file_(std::move(file)), own_(own), shared_(shared) {}
 
-    Object& build(const Json& desc, ObjectRef parent, bool isTop) {
-        if (!desc.is_object()) fail(parent, "expected an object description, got " + desc.dump());
+    Object& build(const Json& given, ObjectRef parent, bool isTop) {
+        if (!given.is_object()) fail(parent, "expected an object description, got " + given.dump());
+        // An object may start from a template and override parts of it.
+        if (given.contains("base")) {
+            Json& based = merged_.emplace_back();
+            if (!given["base"].is_string()) fail(parent, "base: expected a template name");
+            try {
+                based = findTemplate(given["base"].get<std::string>()).desc().object;
+            } catch (const ContentError& e) {
+                fail(parent, e.what());
+            }
+            Json overrides = given;
+            overrides.erase("base");
+            based.merge_patch(overrides);
+        }
+        // Pending fields point into the description, so a merged one lives as long as the builder.
+        const Json& desc = given.contains("base") ? merged_.back() : given;
         std::string name = desc.value("name", std::string("Object"));
         if (name.empty() || name.find('/') != std::string::npos || name == "~")
             fail(parent, "object name '" + name + "' is empty or holds '/'");
@@ -213,6 +229,7 @@ private:
     std::vector<SlotId> built_;
     std::vector<std::pair<SlotId, bool>> tops_;
     std::vector<Pending> pending_;
+    std::deque<Json> merged_;
     ObjectRef templateRoot_;
     bool ownRoots_ = false;
 };
