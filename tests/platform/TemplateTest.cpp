@@ -1,0 +1,60 @@
+// Templates spawn fresh copies: references inside point at the copy, outside at the scene, and a
+// copy spawned under a parent keeps the template's local placement.
+#include <gtest/gtest.h>
+
+#include "Recorder.hpp"
+#include "platform/Stage.hpp"
+
+using platform::Stage;
+using platform::Vec3;
+using testing_support::Recorder;
+
+namespace {
+const char* const templates = R"({
+  "turret": {"position": [1, 2, 0], "rotation": 90, "scale": [2, 2, 1],
+             "components": {"Recorder": {"label": "turret", "target": "~/Gun"}},
+             "children": [{"name": "Gun", "position": [0, 1, 0]}]},
+  "aimed": {"components": {"Recorder": {"label": "aimed", "target": "/Hero"}}},
+  "bigTurret": {"base": "turret", "scale": [3, 3, 1]}
+})";
+const char* const scene = R"({"objects": [{"name": "Hero"}, {"name": "Base", "position": [10, 0, 0]}]})";
+}  // namespace
+
+TEST(Template, ReferencesInsideATemplatePointAtTheCopy) {
+    Stage s(scene, templates);
+    const auto t = s.engine.content()->findTemplate("turret");
+    auto a = s.engine.spawn(t, Vec3(0.0f), platform::identityRotation());
+    auto b = s.engine.spawn(t, Vec3(5.0f, 0.0f, 0.0f), platform::identityRotation());
+    const auto& ra = a->get<Recorder>();
+    const auto& rb = b->get<Recorder>();
+    EXPECT_EQ(ra.target->parent().id(), a.id());
+    EXPECT_EQ(rb.target->parent().id(), b.id());
+    auto aimed = s.engine.spawn(s.engine.content()->findTemplate("aimed"), Vec3(0.0f), platform::identityRotation());
+    EXPECT_EQ(aimed->get<Recorder>().target.id(), s.object("/Hero").id());
+}
+
+TEST(Template, SpawnUnderAParentKeepsTheLocalPlacement) {
+    Stage s(scene, templates);
+    auto copy = s.engine.spawn(s.engine.content()->findTemplate("turret"), s.object("/Base"));
+    EXPECT_EQ(copy->parent().id(), s.object("/Base").id());
+    EXPECT_EQ(copy->localPosition(), Vec3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(copy->localScale(), Vec3(2.0f, 2.0f, 1.0f));
+    EXPECT_NEAR(platform::zAngleDegrees(copy->localRotation()), 90.0f, 1e-4f);
+    const Vec3 world = copy->position();
+    EXPECT_NEAR(world.x, 11.0f, 1e-5f);
+    EXPECT_NEAR(world.y, 2.0f, 1e-5f);
+    // The gun one unit up in the copy's rotated, doubled frame: two units to the left.
+    const Vec3 gun = copy->child(0).position();
+    EXPECT_NEAR(gun.x, 9.0f, 1e-5f);
+    EXPECT_NEAR(gun.y, 2.0f, 1e-5f);
+}
+
+TEST(Template, ABaseIsOverriddenAndTheBaseStaysAsItWas) {
+    Stage s(scene, templates);
+    auto big = s.engine.spawn(s.engine.content()->findTemplate("bigTurret"), s.object("/Base"));
+    auto small = s.engine.spawn(s.engine.content()->findTemplate("turret"), s.object("/Base"));
+    EXPECT_EQ(big->localScale(), Vec3(3.0f, 3.0f, 1.0f));
+    EXPECT_EQ(big->localPosition(), Vec3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(small->localScale(), Vec3(2.0f, 2.0f, 1.0f));
+    EXPECT_EQ(big->childCount(), 1);
+}
