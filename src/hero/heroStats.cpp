@@ -1,5 +1,8 @@
 #include "hero/heroStats.hpp"
 
+#include "hero/HeroData.hpp"
+#include "hero/saveSystem.hpp"
+
 namespace arcwood {
 
 ARCWOOD_REGISTER(heroStats);
@@ -47,8 +50,11 @@ void heroStats::describe(platform::Describer<heroStats>& d) {
         .field("codeBeenUsed3", &heroStats::codeBeenUsed3);
 }
 
-// Loading and saving come with the save system.
-void heroStats::begin() {}
-void heroStats::tick() {}
+void heroStats::begin() {
+    // Without a readable save the configured new-game values stay.
+    if (const std::optional<HeroData> saved = saveSystem::heroLoad()) saved->copyInto(*this);
+}
+
+void heroStats::tick() { saveSystem::heroSave(*this); }
 
 }  // namespace arcwood

@@ -9,6 +9,7 @@ namespace platform {
 
 Stage::Stage(const std::string& sceneText, const std::string& templatesText, std::vector<std::string> moreScenes) {
     ClassRegistry::instance().resetStatics();
+    useTemporaryDataFolder();
     engine.log.setEcho(false);
     std::vector<std::string> scenes{sceneText};
     for (auto& s : moreScenes) scenes.push_back(std::move(s));
@@ -18,6 +19,7 @@ Stage::Stage(const std::string& sceneText, const std::string& templatesText, std
 
 Stage::Stage(std::shared_ptr<Content> content, int index) {
     ClassRegistry::instance().resetStatics();
+    useTemporaryDataFolder();
     engine.log.setEcho(false);
     engine.setContent(std::move(content));
     engine.loadSceneNow(index);

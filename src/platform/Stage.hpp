@@ -10,7 +10,8 @@ namespace platform {
 
 /// A scene built from JSON text and stepped by hand: the one scene-building helper that the tests,
 /// the benchmarks and tools share. Every registered static is put back to its process-start value
-/// first, so each stage starts as a fresh process would.
+/// first, so each stage starts as a fresh process would, and the data folder is a fresh temporary
+/// one, removed with the stage.
 class Stage {
 public:
     /// Builds scene 0 from `sceneText`; `moreScenes` become build indices 1, 2, ...
@@ -31,7 +32,7 @@ public:
     T& get(const std::string& path) const {
         return object(path).get<T>();
     }
-    /// A fresh, empty data folder for this stage, removed with it.
+    /// The stage's temporary data folder (made at construction), set on the engine again.
     const std::string& useTemporaryDataFolder();
 
 private:

@@ -1,0 +1,103 @@
+#include "hero/saveSystem.hpp"
+
+#include <chrono>
+#include <cstring>
+
+#include "hero/heroStats.hpp"
+#include "platform/Engine.hpp"
+#include "platform/FileStore.hpp"
+#include "platform/nrbf/Nrbf.hpp"
+
+namespace arcwood {
+
+namespace nrbf = platform::nrbf;
+
+namespace {
+
+template <class T>
+constexpr nrbf::PrimitiveType wireType() {
+    if constexpr (std::is_same_v<T, bool>) return nrbf::PrimitiveType::Boolean;
+    if constexpr (std::is_same_v<T, float>) return nrbf::PrimitiveType::Single;
+    return nrbf::PrimitiveType::Int32;
+}
+
+// Members are matched by name, as a standard reader does, and only with the exact wire type:
+// another class layout is no save.
+template <class T>
+bool takeMember(const std::vector<nrbf::Member>& members, const char* name, T& into) {
+    for (const nrbf::Member& m : members) {
+        if (m.name != name) continue;
+        const T* v = std::get_if<T>(&m.value);
+        if (m.type != wireType<T>() || !v) return false;
+        into = *v;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string saveSystem::savePath() { return platform::engine().dataFolder + "/herostats.txt"; }
+
+std::vector<std::uint8_t> saveSystem::encode(const HeroData& data) {
+    nrbf::ClassObject object;
+    object.className = "HeroData";
+    object.libraryName = libraryName;
+#define ARCWOOD_TO_MEMBER(type, name) object.members.push_back({#name, wireType<type>(), nrbf::PrimitiveValue(data.name)});
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_TO_MEMBER)
+#undef ARCWOOD_TO_MEMBER
+    return nrbf::writeRootObject(object);
+}
+
+std::optional<HeroData> saveSystem::decode(std::span<const std::uint8_t> bytes) {
+    const std::optional<nrbf::ClassObject> object = nrbf::readRootObject(bytes);
+    if (!object || object->className != "HeroData" || object->members.size() != 39) return std::nullopt;
+    HeroData data;
+    bool ok = true;
+#define ARCWOOD_FROM_MEMBER(type, name) ok = ok && takeMember(object->members, #name, data.name);
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_FROM_MEMBER)
+#undef ARCWOOD_FROM_MEMBER
+    if (!ok) return std::nullopt;
+    return data;
+}
+
+void saveSystem::heroSave(const heroStats& stats) {
+    const std::string path = savePath();
+    if (unreadableOnDisk_) keepUnreadableSave(path);
+    const HeroData data(stats);
+    const auto bytes = encode(data);
+    const auto durability = flushEverySave ? platform::Durability::Flushed : platform::Durability::Atomic;
+    // A failed write loses this frame's save only; the next tick tries again.
+    platform::writeFileAtomically(path, bytes, durability);
+}
+
+std::optional<HeroData> saveSystem::heroLoad() {
+    const std::string path = savePath();
+    unreadableOnDisk_ = false;
+    if (!platform::fileExists(path)) return std::nullopt;
+    const auto bytes = platform::readWholeFile(path, nrbf::kMaxStreamBytes);
+    std::optional<HeroData> data = bytes ? decode(*bytes) : std::nullopt;
+    unreadableOnDisk_ = !data.has_value();
+    return data;
+}
+
+void saveSystem::flushToStorage() {
+    const std::string path = savePath();
+    if (platform::fileExists(path)) platform::flushFileToStorage(path);
+}
+
+void saveSystem::keepUnreadableSave(const std::string& path) {
+    unreadableOnDisk_ = false;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::string kept = path + ".unreadable-" + std::to_string(seconds);
+    for (int n = 2; platform::fileExists(kept); ++n) kept = path + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
+    // The damaged save is kept, not lost: the player's progress may still be recovered from it.
+    if (platform::copyFile(path, kept))
+        platform::engine().log.error("The save file could not be read; it was kept as " + kept + ".");
+    else
+        platform::engine().log.error("The save file could not be read, and keeping a copy of it failed.");
+}
+
+}  // namespace arcwood

@@ -1,0 +1,194 @@
+// The save file: golden bytes against an independent writer, exact values, the round trip of
+// every field through real scenes, and damaged or unwritable files that lose nothing.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+
+#include "hero/heroStats.hpp"
+#include "hero/saveSystem.hpp"
+#include "platform/FileStore.hpp"
+#include "platform/Stage.hpp"
+
+using arcwood::HeroData;
+using arcwood::heroStats;
+using arcwood::saveSystem;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> fixture(const std::string& name) {
+    return *platform::readWholeFile(std::string(ARCWOOD_TEST_FIXTURES) + "/save/" + name, 1 << 20);
+}
+
+// The values the independent writer stored in reference.bin.
+HeroData referenceValues() {
+    HeroData d;
+    d.health = 100, d.strangth = 25, d.speed = 3, d.mana = 50, d.magnet = 7, d.money = 123456, d.jem = -20;
+    d.uphealth = std::bit_cast<float>(0x42160000u), d.newUphealth = 1;
+    d.upstrangth = std::bit_cast<float>(0x3dcccccdu), d.newUpstrangth = 2;
+    d.upspeed = std::bit_cast<float>(0x42f00000u), d.newUpspeed = 3;
+    d.upmana = std::bit_cast<float>(0x80000000u), d.newUpmana = -1;
+    d.upmagnet = std::bit_cast<float>(0x00000001u), d.newUpmagnet = 2147483647;
+    d.healthCost = -2147483647 - 1, d.strangthCost = 935, d.speedCost = 224, d.manaCost = 45;
+    d.wapenType = 2, d.scanderyWapenType = 3, d.potionHP = 3, d.potionMP = 0, d.potionPF = 9;
+    d.w0 = true, d.w1 = false, d.w2 = true, d.w3 = false, d.w4 = true;
+    d.sw0 = false, d.sw1 = true, d.sw2 = false, d.sw3 = true, d.sw4 = true;
+    d.codeBeenUsed1 = true, d.codeBeenUsed2 = false, d.codeBeenUsed3 = true;
+    return d;
+}
+
+template <class T>
+auto comparable(T v) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<std::uint32_t>(v);
+    else
+        return v;
+}
+
+// Compares all 39 members, floats by their bits.
+void expectSame(const HeroData& a, const HeroData& b) {
+#define ARCWOOD_EXPECT_MEMBER(type, name) EXPECT_EQ(comparable(a.name), comparable(b.name)) << #name;
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_EXPECT_MEMBER)
+#undef ARCWOOD_EXPECT_MEMBER
+}
+
+std::string statsScene(const std::string& fields) {
+    return R"({"objects": [{"name": "Stats", "tag": "heroStats", "components": {"heroStats": {)" + fields + "}}}]}";
+}
+
+const char* const newGame = R"("health": 100, "mana": 50, "money": 10, "jem": 5, "uphealth": 37.5, "magnetCost": 77)";
+
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override { saveSystem::libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"; }
+    std::string folder = (fs::temp_directory_path() / ("arcwood-save-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                             .string();
+    void TearDown() override { fs::remove_all(folder); }
+    // A stage on this test's data folder, as a fresh process would start it.
+    std::unique_ptr<platform::Stage> start(const std::string& fields) {
+        fs::create_directories(folder);
+        auto s = std::make_unique<platform::Stage>(statsScene(fields));
+        s->engine.dataFolder = folder;
+        // The stage built its scene before the folder was set; load again as the game would.
+        s->engine.loadSceneNow(0);
+        return s;
+    }
+    std::string savePath() const { return folder + "/herostats.txt"; }
+    void writeSave(const std::vector<std::uint8_t>& bytes) {
+        fs::create_directories(folder);
+        std::ofstream(savePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveFile, WriterReproducesTheIndependentWriterByteForByte) {
+    saveSystem::libraryName = "GameCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    EXPECT_EQ(saveSystem::encode(referenceValues()), fixture("reference.bin"));
+}
+
+TEST_F(SaveFile, ReaderReturnsTheExactValuesAndRefusesOtherClasses) {
+    const auto read = saveSystem::decode(fixture("reference.bin"));
+    ASSERT_TRUE(read.has_value());
+    expectSame(*read, referenceValues());
+    EXPECT_FALSE(saveSystem::decode(fixture("other-class.bin")).has_value());
+}
+
+TEST_F(SaveFile, FirstStartCreatesTheFileAndARestartLoadsEveryField) {
+    auto first = start(newGame);
+    EXPECT_FALSE(fs::exists(savePath()));
+    auto& stats = first->get<heroStats>("/Stats");
+    const HeroData values = referenceValues();
+    first->step();
+    ASSERT_TRUE(fs::exists(savePath()));
+    values.copyInto(stats);  // every one of the 39 fields, the unused ones too
+    first->step();
+    first.reset();
+    auto second = start(R"("health": 1, "magnetCost": 77)");
+    second->step();
+    auto& loaded = second->get<heroStats>("/Stats");
+    expectSame(HeroData(loaded), values);
+    EXPECT_EQ(loaded.magnetCost, 77);
+}
+
+TEST_F(SaveFile, MagnetCostIsNeitherSavedNorLoaded) {
+    auto s = start(R"("magnetCost": 12345)");
+    s->step();
+    const auto bytes = *platform::readWholeFile(savePath(), 1 << 20);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("magnetCost"), std::string::npos);
+    EXPECT_NE(text.find("newUpmagnet"), std::string::npos);
+}
+
+TEST_F(SaveFile, UnreadableFilesLeaveTheNewGameValuesAndAreKeptBesideTheNewSave) {
+    auto cut = fixture("reference.bin");
+    cut.resize(300);
+    auto flipped = fixture("reference.bin");
+    flipped[0] = 0x7f;
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> damaged = {
+        {"other class", fixture("other-class.bin")}, {"empty", {}}, {"cut short", cut}, {"damaged", flipped}};
+    for (const auto& [what, bytes] : damaged) {
+        fs::remove_all(folder);
+        writeSave(bytes);
+        auto s = start(newGame);
+        auto& stats = s->get<heroStats>("/Stats");
+        s->step();
+        EXPECT_EQ(stats.money, 10) << what;
+        EXPECT_EQ(stats.health, 100) << what;
+        s->step();
+        const auto now = saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20));
+        ASSERT_TRUE(now.has_value()) << what;
+        EXPECT_EQ(now->money, 10) << what;
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().rfind("herostats.txt.unreadable-", 0) == 0) {
+                ++kept;
+                EXPECT_EQ(*platform::readWholeFile(e.path().string(), 1 << 20), bytes) << what;
+            }
+        EXPECT_EQ(kept, 1) << what;
+        int errors = 0;
+        for (const auto& line : s->engine.log.lines()) errors += line.level == platform::Log::Level::Error;
+        EXPECT_EQ(errors, 1) << what;
+    }
+}
+
+TEST_F(SaveFile, MoneyChangedDuringAFrameIsOnDiskByTheEndOfTheNextFrame) {
+    auto s = start(newGame);
+    s->step();
+    s->get<heroStats>("/Stats").money += 1;
+    s->step();
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 11);
+}
+
+TEST_F(SaveFile, AnUnwritableFolderLosesThatFrameOnlyAndKeepsTheRecord) {
+    auto s = start(newGame);
+    // A plain file where the folder should be: no write can succeed, whoever runs the test.
+    const std::string blocked = folder + "/blocked";
+    std::ofstream(blocked) << "x";
+    s->engine.dataFolder = blocked;
+    s->get<heroStats>("/Stats").money = 42;
+    EXPECT_NO_THROW(s->step(3));
+    EXPECT_EQ(s->get<heroStats>("/Stats").money, 42);
+    EXPECT_TRUE(s->engine.log.lines().empty());
+    s->engine.dataFolder = folder;
+    s->step();
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 42);
+}
+
+TEST_F(SaveFile, ASceneChangeCarriesTheRecordOver) {
+    fs::create_directories(folder);
+    platform::Stage s(statsScene(newGame), "{}", {statsScene(R"("money": 0)")});
+    s.engine.dataFolder = folder;
+    s.engine.loadSceneNow(0);
+    s.step();
+    s.get<heroStats>("/Stats").money = 500;
+    s.engine.requestSceneLoad(1);
+    s.step();  // the outgoing scene's last tick saves 500, then the level replaces it
+    EXPECT_EQ(s.get<heroStats>("/Stats").money, 0);  // not begun yet: configured value
+    s.step();
+    EXPECT_EQ(s.get<heroStats>("/Stats").money, 500);
+}
