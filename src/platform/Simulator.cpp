@@ -126,6 +126,7 @@ Script Script::parse(const std::string& text, const std::string& file) {
             throw ContentError(file + ": step " + std::to_string(i) + ": needs \"frame\": n");
         for (const auto& [k, v] : step.items())
             if (!keys.count(k)) throw ContentError(file + ": step " + std::to_string(i) + ": unknown key '" + k + "'");
+        s.byFrame_.emplace(step["frame"].get<std::int64_t>(), s.steps_.size());
         s.steps_.push_back(step);
     }
     return s;
@@ -133,9 +134,10 @@ Script Script::parse(const std::string& text, const std::string& file) {
 
 bool Script::apply(Engine& engine, std::int64_t frame) const {
     bool snapshot = false;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
+    const auto [first, last] = byFrame_.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        const std::size_t i = it->second;
         const Json& step = steps_[i];
-        if (step["frame"].get<std::int64_t>() != frame) continue;
         try {
             applyStep(engine, step);
         } catch (const ContentError& e) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ public:
 
 private:
     std::vector<Json> steps_;
+    std::multimap<std::int64_t, std::size_t> byFrame_;  // step indices by frame, in script order
     std::string file_;
 };
 

@@ -1,0 +1,80 @@
+// Killing the game at random moments while it saves every frame never leaves a save that does
+// not load: each save replaces the file whole or not at all.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "hero/saveSystem.hpp"
+#include "platform/FileStore.hpp"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+// A content folder with one scene holding the record, and a script that changes money every frame.
+fs::path makeContent(const fs::path& root, int frames) {
+    fs::create_directories(root / "scenes");
+    std::ofstream(root / "build.json") << R"({"scenes": ["scenes/stats.json"]})";
+    std::ofstream(root / "scenes/stats.json")
+        << R"({"objects": [{"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"health": 100}}}]})";
+    std::ofstream script(root / "script.json");
+    script << "[";
+    for (int f = 0; f < frames; ++f)
+        script << (f ? "," : "") << R"({"frame": )" << f
+               << R"(, "set": {"object": "/Stats", "component": "heroStats", "field": "money", "value": )" << f * 7919
+               << "}}";
+    script << "]";
+    return root;
+}
+
+pid_t startGame(const fs::path& content, const fs::path& data, int frames) {
+    const std::string exe = ARCWOOD_EXE, contentDir = content.string(), dataDir = data.string(),
+                      script = (content / "script.json").string(), frameCount = std::to_string(frames);
+    std::vector<std::string> args{exe, "--headless", "--scene", "0", "--frames", frameCount, "--content", contentDir,
+                                  "--data-dir", dataDir, "--script", script, "--dump", "/dev/null"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+}  // namespace
+
+TEST(SaveUnderKill, EverySurvivingSaveLoads) {
+    const fs::path root = fs::temp_directory_path() / ("arcwood-kill-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const int frames = 1000000;
+    const fs::path content = makeContent(root / "content", 5000);
+    const fs::path data = root / "data";
+    fs::create_directories(data);
+    std::mt19937 gen(1234);
+    std::uniform_int_distribution<int> delayMs(20, 150);
+    int seenSaves = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t pid = startGame(content, data, frames);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(gen)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const auto bytes = platform::readWholeFile((data / "herostats.txt").string(), 1 << 20);
+        if (!bytes) continue;  // killed before its first save
+        ++seenSaves;
+        const auto record = arcwood::saveSystem::decode(*bytes);
+        ASSERT_TRUE(record.has_value()) << "round " << round << ": a torn save of " << bytes->size() << " bytes";
+        EXPECT_EQ(record->money % 7919, 0);
+    }
+    EXPECT_GT(seenSaves, 100);
+    fs::remove_all(root);
+}
