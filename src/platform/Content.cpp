@@ -287,8 +287,11 @@ std::shared_ptr<Content> Content::load(const std::string& folder) {
             if (e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         Json all = Json::object();
-        for (const auto& f : files)
-            for (const auto& [k, v] : parseJson(readFile(f), f.string()).items()) all[k] = v;
+        for (const auto& f : files) {
+            const Json table = parseJson(readFile(f), f.string());
+            if (!table.is_object()) throw ContentError(f.string() + ": expected {name: object}");
+            for (const auto& [k, v] : table.items()) all[k] = v;
+        }
         addTemplates(c->templates_, all, dir.string(), nullptr);
     }
     return c;
