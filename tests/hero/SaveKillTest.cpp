@@ -58,13 +58,23 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     const fs::path content = makeContent(root / "content", 5000);
     const fs::path data = root / "data";
     fs::create_directories(data);
+    // Start-up time varies with the build (sanitizers) and the load, so it is measured first:
+    // the kills then fall within the first tenth of a second of saving.
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t first = startGame(content, data, frames);
+    ASSERT_GT(first, 0);
+    while (!fs::exists(data / "herostats.txt") && std::chrono::steady_clock::now() - started < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto startup = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
     std::mt19937 gen(1234);
-    std::uniform_int_distribution<int> delayMs(20, 150);
+    std::uniform_int_distribution<int> delayMs(0, 100);
     int seenSaves = 0;
     for (int round = 0; round < 200; ++round) {
         const pid_t pid = startGame(content, data, frames);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(gen)));
+        std::this_thread::sleep_for(startup + std::chrono::milliseconds(delayMs(gen)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);

@@ -1,0 +1,52 @@
+// The per-frame save: the whole heroSave (serialise + atomic replace) beside the same bytes
+// written by bare system calls with the same strategy, and the cost of flushing every save.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "hero/HeroData.hpp"
+#include "hero/heroStats.hpp"
+#include "hero/saveSystem.hpp"
+#include "platform/Stage.hpp"
+
+namespace {
+
+const char* const scene =
+    R"({"objects": [{"name": "Stats", "components": {"heroStats": {"health": 100, "money": 123, "uphealth": 37.5}}}]})";
+
+void BM_HeroSave(benchmark::State& state) {
+    platform::Stage stage(scene);
+    arcwood::saveSystem::flushEverySave = state.range(0) != 0;
+    const auto& stats = stage.get<arcwood::heroStats>("/Stats");
+    for (auto _ : state) arcwood::saveSystem::heroSave(stats);
+    arcwood::saveSystem::flushEverySave = false;
+}
+
+void BM_BareAtomicWrite(benchmark::State& state) {
+    platform::Stage stage(scene);
+    const bool flush = state.range(0) != 0;
+    const auto bytes = arcwood::saveSystem::encode(arcwood::HeroData(stage.get<arcwood::heroStats>("/Stats")));
+    const std::string path = stage.engine.dataFolder + "/herostats.txt";
+    const std::string temp = path + ".tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        if (flush) ::fsync(fd);
+        ::close(fd);
+        ::rename(temp.c_str(), path.c_str());
+        if (flush) {
+            const int dir = ::open(stage.engine.dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeroSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareAtomicWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
