@@ -7,8 +7,10 @@ namespace arcwood {
 class cam : public platform::Behaviour {
     ARCWOOD_COMPONENT(cam);
 
+    /// Element 0 is the poison screen effect; the others are not used.
     platform::List<platform::ObjectRef> objectEffact;
-    /// Element 0 is true while the poison effect is on; exactly one element from process start.
+    /// Element 0 is true while the poison effect is on; exactly one element, false, from process
+    /// start. The poison hazards write it; the camera only mirrors it.
     static inline platform::List<bool> boolEffact{false};
     platform::ObjectRef target;
 

@@ -11,6 +11,7 @@ class controler : public platform::Behaviour {
 
     platform::Ref<heroStats> hs;
     float basicSpeed = 0.0f;
+    /// Recomputed every tick; the configured value serves only the steps before the first tick.
     float moveSpeed = 0.0f;
     /// Speed bonus granted by adverts; never reset, never saved.
     static inline float adsSpeed = 0.0f;

@@ -10,6 +10,7 @@ class health : public platform::Behaviour {
     ARCWOOD_COMPONENT(health);
 
     platform::Ref<heroStats> hs;
+    /// Replaced in begin by the record's maximum.
     float maxHealth = 0.0f;
     platform::ObjectRef DeathSeane;
     /// The hero's current health; outlives scene changes.
@@ -19,8 +20,11 @@ class health : public platform::Behaviour {
 
     void begin() override;
     void tick() override;
+    /// Takes the advert bonus into the maximum and refills HP.
     void healthWithSave();
+    /// Returns to the hub.
     void theEnd();
+    /// Revives for 20 jems.
     void reLive();
 
 private:

@@ -17,7 +17,9 @@ class mana : public platform::Behaviour {
 
     void begin() override;
     void tick() override;
+    /// Takes the advert bonus into the maximum and refills MP.
     void manaWithSave();
+    /// Refills MP alongside a revive; spends no jems.
     void reLive();
 
 private:

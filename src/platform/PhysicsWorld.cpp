@@ -67,6 +67,7 @@ void PhysicsWorld::pushTeleports() {
             rb->syncedAngle = angle;
             rb->syncedVersion = o.transformVersion();
         }
+        if (!rb->hidden) rb->pushVelocity();
         rb->applyPendingForce();
     }
 }
@@ -74,6 +75,7 @@ void PhysicsWorld::pushTeleports() {
 void PhysicsWorld::pullPositions() {
     for (RigidBody* rb : tracked_) {
         b2Body* body = rb->body();
+        if (!rb->hidden) rb->pullVelocity();
         if (body->GetType() == b2_staticBody || rb->hidden || !body->IsAwake()) continue;
         Object& o = rb->object();
         const b2Vec2 p = body->GetPosition();

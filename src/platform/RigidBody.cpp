@@ -50,6 +50,18 @@ void RigidBody::applyPendingForce() {
     pendingForce_ = Vec2(0.0f);
 }
 
+void RigidBody::pushVelocity() {
+    const b2Vec2 v = body_->GetLinearVelocity();
+    if (v.x == velocity_.x && v.y == velocity_.y) return;
+    body_->SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
+    body_->SetAwake(true);
+}
+
+void RigidBody::pullVelocity() {
+    const b2Vec2 v = body_->GetLinearVelocity();
+    velocity_ = Vec2(v.x, v.y);
+}
+
 void RigidBody::createBody(bool hiddenForCollider) {
     if (body_) return;
     hidden = hiddenForCollider;

@@ -40,6 +40,10 @@ class RigidBody : public Component {
     void createBody(bool hiddenForCollider);
     void destroyBody();
     void applyPendingForce();
+    /// Before a step: a velocity assigned through the description (a script's "set") reaches the body.
+    void pushVelocity();
+    /// After a step: the described velocity (dumped, assignable) follows the body's.
+    void pullVelocity();
     void refreshMass();
     std::uint32_t syncedVersion = 0;
     float syncedAngle = 0.0f;

@@ -1,0 +1,16 @@
+#include "control/follow.hpp"
+
+namespace arcwood {
+
+ARCWOOD_REGISTER(follow);
+
+void follow::describe(platform::Describer<follow>& d) { d.field("target", &follow::target).runtime("t", &follow::t); }
+
+void follow::begin() { t = target; }
+
+void follow::tick() {
+    const platform::Vec3 over = t->position();
+    object().setPosition(platform::Vec3(over.x, over.y, object().position().z));
+}
+
+}  // namespace arcwood

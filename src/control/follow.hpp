@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Describe.hpp"
+
+namespace arcwood {
+
+/// Keeps this object over its target at its own depth.
+class follow : public platform::Behaviour {
+    ARCWOOD_COMPONENT(follow);
+
+    platform::ObjectRef target;
+
+    void begin() override;
+    void tick() override;
+
+private:
+    platform::ObjectRef t;
+};
+
+}  // namespace arcwood

@@ -1,0 +1,21 @@
+#pragma once
+#include "hero/heroStats.hpp"
+#include "platform/Describe.hpp"
+#include "platform/TextLabel.hpp"
+
+namespace arcwood {
+
+/// The mana-potion stock on its label; holding "a" adds 1 a frame.
+class MPpotion : public platform::Behaviour {
+    ARCWOOD_COMPONENT(MPpotion);
+
+    platform::Ref<heroStats> hs;
+
+    void begin() override;
+    void tick() override;
+
+private:
+    platform::Ref<platform::TextLabel> text;
+};
+
+}  // namespace arcwood
