@@ -156,6 +156,8 @@ std::string defaultContentFolder() {
 }
 
 Json runHeadless(const SimulatorOptions& options) {
+    // A run starts as a fresh process would, also when a tool runs several in one process.
+    ClassRegistry::instance().resetStatics();
     Engine engine;
     engine.log.setEcho(false);
     engine.random.seed(options.seed);
