@@ -3,7 +3,6 @@
 namespace platform {
 
 ARCWOOD_REGISTER(Animator);
-ARCWOOD_REGISTER(SpriteRenderer);
 
 void Animator::describe(Describer<Animator>& d) {
     d.runtime("floats", &Animator::floats_).runtime("bools", &Animator::bools_).runtime("triggers", &Animator::triggers_);
@@ -22,13 +21,6 @@ bool Animator::getBool(const std::string& name) const {
 int Animator::triggerCount(const std::string& name) const {
     auto it = triggers_.find(name);
     return it == triggers_.end() ? 0 : it->second;
-}
-
-void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {
-    d.field("sprite", &SpriteRenderer::sprite)
-        .field("color", &SpriteRenderer::color)
-        .field("size", &SpriteRenderer::size)
-        .field("order", &SpriteRenderer::order);
 }
 
 }  // namespace platform

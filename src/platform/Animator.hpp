@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Describe.hpp"
+#include "platform/SpriteRenderer.hpp"  // what the animation parameters drive
 
 namespace platform {
 
@@ -40,16 +41,5 @@ private:
     std::map<std::string, std::int32_t> triggers_;
 };
 
-/// A picture drawn in the world at its object's transform.
-class SpriteRenderer : public Component {
-    ARCWOOD_COMPONENT(SpriteRenderer);
-
-    std::string sprite;
-    Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    /// Size in world units before the object's scale.
-    Vec2 size{1.0f, 1.0f};
-    /// Draw order among objects at the same depth; higher draws later.
-    int order = 0;
-};
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 namespace platform {
 
 ARCWOOD_REGISTER(Button);
-ARCWOOD_REGISTER(InputField);
 
 ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("object") || !j.contains("behaviour") || !j.contains("operation"))
@@ -34,14 +33,6 @@ void Button::describe(Describer<Button>& d) {
         .field("size", &Button::size)
         .field("offset", &Button::offset)
         .runtime("clicks", &Button::clicks_);
-}
-
-void InputField::describe(Describer<InputField>& d) {
-    d.field("text", &InputField::text)
-        .field("placeholder", &InputField::placeholder)
-        .field("anchor", &InputField::anchor)
-        .field("size", &InputField::size)
-        .field("offset", &InputField::offset);
 }
 
 void Button::addListener(SlotId owner, std::function<void()> listener) {

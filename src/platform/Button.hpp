@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Describe.hpp"
+#include "platform/InputField.hpp"  // the other touchable widget
 
 namespace platform {
 
@@ -47,15 +48,5 @@ private:
     int clicks_ = 0;
 };
 
-/// A text input field (the gift-code box).
-class InputField : public Component {
-    ARCWOOD_COMPONENT(InputField);
-
-    std::string text;
-    std::string placeholder;
-    Vec2 anchor{0.5f, 0.5f};
-    Vec2 size{400.0f, 80.0f};
-    Vec2 offset{0.0f, 0.0f};
-};
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Describe.hpp"
+#include "platform/WorldText.hpp"  // the world-space text sits beside it
 
 namespace platform {
 
@@ -17,14 +18,5 @@ class TextLabel : public Component {
     int order = 0;
 };
 
-/// Text drawn in the world at its object's position (the damage numbers).
-class WorldText : public Component {
-    ARCWOOD_COMPONENT(WorldText);
-
-    std::string text;
-    Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    /// Height of a line in world units.
-    float size = 0.5f;
-};
 
 }  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/SpriteRenderer.hpp"
+
+namespace platform {
+
+ARCWOOD_REGISTER(SpriteRenderer);
+
+void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {
+    d.field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("size", &SpriteRenderer::size)
+        .field("order", &SpriteRenderer::order);
+}
+
+}  // namespace platform
