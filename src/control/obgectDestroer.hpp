@@ -28,8 +28,14 @@ class obgectDestroer : public platform::Behaviour {
     void begin() override;
     void tick() override;
     void contactBegin(platform::Object& other) override;
+    void onRemove() override;
 
 private:
+    void tickLife();
+    void tickPoison();
+    void shakeCamera();
+
+    /// The camera shake of the object tagged "screenShack", found in begin; may stay unset.
     platform::Ref<arcwood::Shake> Shake;
 };
 

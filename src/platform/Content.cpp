@@ -247,6 +247,8 @@ Json mergedWithBase(const std::string& name, const Json& table, std::vector<std:
     else
         throw ContentError(file + ": no template named '" + name + "'");
     if (!desc.is_object()) throw ContentError(file + ": template '" + name + "' is not an object");
+    // A copy is named after its own template unless the template names it.
+    const bool named = desc.contains("name");
     if (desc.contains("base")) {
         if (!desc["base"].is_string()) throw ContentError(file + ": template '" + name + "': base must be a name");
         Json merged = mergedWithBase(desc["base"].get<std::string>(), table, chain, shared, file);
@@ -254,7 +256,7 @@ Json mergedWithBase(const std::string& name, const Json& table, std::vector<std:
         merged.merge_patch(desc);
         desc = std::move(merged);
     }
-    if (!desc.contains("name")) desc["name"] = name;
+    if (!named) desc["name"] = name;
     return desc;
 }
 

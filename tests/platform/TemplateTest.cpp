@@ -57,4 +57,5 @@ TEST(Template, ABaseIsOverriddenAndTheBaseStaysAsItWas) {
     EXPECT_EQ(big->localPosition(), Vec3(1.0f, 2.0f, 0.0f));
     EXPECT_EQ(small->localScale(), Vec3(2.0f, 2.0f, 1.0f));
     EXPECT_EQ(big->childCount(), 1);
+    EXPECT_EQ(big->name, "bigTurret");
 }
