@@ -1,0 +1,16 @@
+#include "enemies/LevelGanrition.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace arcwood {
+
+ARCWOOD_REGISTER(LevelGanrition);
+
+void LevelGanrition::describe(platform::Describer<LevelGanrition>& d) { d.field("objects", &LevelGanrition::objects); }
+
+void LevelGanrition::begin() {
+    const int i = platform::engine().random.range(0, objects.size());
+    platform::engine().spawn(objects[i], object().position(), platform::identityRotation());
+}
+
+}  // namespace arcwood

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Math.hpp"
+#include "platform/Object.hpp"
+
+namespace arcwood {
+
+/// Straight-line distance in all three coordinates: the "near the hero" tests.
+float distance3(platform::Vec3 a, platform::Vec3 b);
+
+/// Distance in x and y only: the patrol arrival test.
+float distance2(platform::Vec3 a, platform::Vec3 b);
+
+/// Moves the mover one step of `speed` x dt toward `target` (away from it for a negative speed),
+/// written back with depth 0.
+void stepMover(platform::Object& mover, platform::Vec3 target, float speed, float dt);
+
+/// Turns `facing` so that its up direction points from the mover to the hero, and returns that
+/// difference (hero minus mover, in the plane).
+platform::Vec2 faceHero(const platform::Object& mover, platform::Object& facing, platform::Vec3 hero);
+
+/// Turns an aim object upside down about its own x axis; two flips restore it.
+void flipAim(platform::Object& aim);
+
+/// Hero shots, the hero, and the areas that flip an enemy's aim are known by their tags.
+inline constexpr const char* heroShotTag = "bollet";
+inline constexpr const char* heroTag = "Player";
+inline constexpr const char* flipAreaTag = "Left";
+
+}  // namespace arcwood

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Handle.hpp"
+#include "platform/Object.hpp"
+#include "platform/Template.hpp"
+
+namespace arcwood {
+
+/// Fires one shot: a copy of `bullet` at the gun's position and rotation, pushed once (in
+/// continuous-force mode) by the gun's up direction in the plane times `speed`. A negative speed
+/// sends the shot against the gun's up direction.
+platform::ObjectRef fireShot(const platform::Template& bullet, const platform::Object& gun, float speed);
+
+/// Drops `count` coins at the drop point: each a shot of the coin template with speed 1, so all
+/// coins of one drop start at the same place with the same push. Nothing for 0 or fewer.
+void dropCoins(const platform::Template& coin, const platform::Object& dropPoint, std::int32_t count);
+
+}  // namespace arcwood

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Describe.hpp"
+
+namespace arcwood {
+
+/// A bar whose horizontal scale is the shared snake health itself (no division by a maximum).
+class healthBarEnamy : public platform::Behaviour {
+    ARCWOOD_COMPONENT(healthBarEnamy);
+
+    void begin() override;
+    void tick() override;
+
+private:
+    platform::Vec3 localScale{1.0f};
+};
+
+}  // namespace arcwood
