@@ -24,7 +24,8 @@ void enamyHit::describe(platform::Describer<enamyHit>& d) {
         .field("numOfDrop", &enamyHit::numOfDrop)
         .field("damgeDone", &enamyHit::damgeDone)
         .field("damageNum", &enamyHit::damageNum)
-        .runtime("Shake", &enamyHit::Shake);
+        .runtime("Shake", &enamyHit::Shake)
+        .operation("numOfDropCou", &enamyHit::dropOwnCoins);
 }
 
 void enamyHit::begin() {
@@ -44,7 +45,9 @@ void enamyHit::contactBegin(platform::Object& other) {
     if (other.tag == heroShotTag) takeHit();
 }
 
-void enamyHit::numOfDropCou(std::int32_t count) { dropCoins(drop, *gun, count); }
+void enamyHit::dropOwnCoins() { numOfDropCou(numOfDrop); }
+
+void enamyHit::numOfDropCou(std::int32_t count) { dropCoins(drop, gun, count); }
 
 void enamyHit::touchHero() {
     health::HP -= static_cast<float>(damge);

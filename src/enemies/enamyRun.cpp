@@ -27,7 +27,8 @@ void enamyRun::physicsTick() {
         stepMover(object(), hero, -moveSpeed, platform::time().deltaTime);
     // A frame may hold several physics steps before the removal takes effect; the shot is fired once.
     if (gunObject && !object().isDestroyed() && distance3(object().position(), hero) < runingDistens) oneShot();
-    movement = faceHero(object(), *faceing, hero);
+    movement = heroOffset(object(), hero);
+    faceAlong(*faceing, movement);
 }
 
 void enamyRun::oneShot() {

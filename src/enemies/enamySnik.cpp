@@ -36,7 +36,8 @@ void enamySnik::describe(platform::Describer<enamySnik>& d) {
         .field("bullet", &enamySnik::bullet)
         .field("bulletSpeed", &enamySnik::bulletSpeed)
         .field("one", &enamySnik::one)
-        .statik("enamyHealth", &enamySnik::enamyHealth);
+        .statik("enamyHealth", &enamySnik::enamyHealth)
+        .operation("numOfDropCou", &enamySnik::dropOwnCoins);
 }
 
 void enamySnik::begin() {
@@ -64,7 +65,8 @@ void enamySnik::physicsTick() {
     // A gun destroyed by touching the hero fires no more; the rest goes on.
     const platform::Object* g = gun.tryGet();
     if (runOrDead && one && g && !g->isDestroyed()) fireShot(bullet, *g, bulletSpeed);
-    movement = faceHero(object(), *faceing, hero);
+    movement = heroOffset(object(), hero);
+    faceAlong(*faceing, movement);
 }
 
 void enamySnik::contactBegin(platform::Object& other) {
@@ -73,7 +75,9 @@ void enamySnik::contactBegin(platform::Object& other) {
     if (other.tag == flipAreaTag) flipAim(*aim);
 }
 
-void enamySnik::numOfDropCou(std::int32_t count) { dropCoins(drop, *monaySponer, count); }
+void enamySnik::dropOwnCoins() { numOfDropCou(numOfDrop); }
+
+void enamySnik::numOfDropCou(std::int32_t count) { dropCoins(drop, monaySponer, count); }
 
 void enamySnik::touchHero() {
     health::HP -= static_cast<float>(damge);

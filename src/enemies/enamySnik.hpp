@@ -56,6 +56,8 @@ class enamySnik : public platform::Behaviour {
     void numOfDropCou(std::int32_t count);
 
 private:
+    /// What a script or button calling numOfDropCou gets: the behaviour's own number of coins.
+    void dropOwnCoins();
     void touchHero();
     void takeHit();
 

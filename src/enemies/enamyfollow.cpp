@@ -21,7 +21,8 @@ void enamyfollow::tick() {
     // No stopping distance: the chaser walks onto the hero's position.
     const platform::Vec3 hero = player->position();
     stepMover(object(), hero, moveSpeed, platform::time().deltaTime);
-    movement = faceHero(object(), *gun, hero);
+    movement = heroOffset(object(), hero);
+    faceAlong(*gun, movement);
 }
 
 void enamyfollow::contactBegin(platform::Object& other) {

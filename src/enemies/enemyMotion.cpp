@@ -12,12 +12,12 @@ void stepMover(platform::Object& mover, platform::Vec3 target, float speed, floa
     mover.setPosition(platform::stepToward(mover.position(), target, speed * dt));
 }
 
-platform::Vec2 faceHero(const platform::Object& mover, platform::Object& facing, platform::Vec3 hero) {
+platform::Vec2 heroOffset(const platform::Object& mover, platform::Vec3 hero) {
     const platform::Vec3 own = mover.position();
-    const platform::Vec2 movement(hero.x - own.x, hero.y - own.y);
-    facing.setUp(platform::Vec3(movement, 0.0f));
-    return movement;
+    return platform::Vec2(hero.x - own.x, hero.y - own.y);
 }
+
+void faceAlong(platform::Object& facing, platform::Vec2 movement) { facing.setUp(platform::Vec3(movement, 0.0f)); }
 
 void flipAim(platform::Object& aim) { aim.rotateAboutLocalAxis(platform::Vec3(1.0f, 0.0f, 0.0f), 180.0f); }
 

@@ -14,9 +14,11 @@ float distance2(platform::Vec3 a, platform::Vec3 b);
 /// written back with depth 0.
 void stepMover(platform::Object& mover, platform::Vec3 target, float speed, float dt);
 
-/// Turns `facing` so that its up direction points from the mover to the hero, and returns that
-/// difference (hero minus mover, in the plane).
-platform::Vec2 faceHero(const platform::Object& mover, platform::Object& facing, platform::Vec3 hero);
+/// Hero minus mover in the plane, from the mover's position at this moment: the movers' `movement`.
+platform::Vec2 heroOffset(const platform::Object& mover, platform::Vec3 hero);
+
+/// Turns `facing` so that its up direction is (movement, 0).
+void faceAlong(platform::Object& facing, platform::Vec2 movement);
 
 /// Turns an aim object upside down about its own x axis; two flips restore it.
 void flipAim(platform::Object& aim);

@@ -29,7 +29,8 @@ void flowrAttack::describe(platform::Describer<flowrAttack>& d) {
         .field("bulletSpeed", &flowrAttack::bulletSpeed)
         .field("shot", &flowrAttack::shot)
         .runtime("timeBtweenShots", &flowrAttack::timeBtweenShots)
-        .field("startTimeBtweenShots", &flowrAttack::startTimeBtweenShots);
+        .field("startTimeBtweenShots", &flowrAttack::startTimeBtweenShots)
+        .operation("numOfDropCou", &flowrAttack::dropOwnCoins);
 }
 
 void flowrAttack::begin() {
@@ -88,6 +89,8 @@ void flowrAttack::contactBegin(platform::Object& other) {
     enamyHealth -= monsterType == 0 ? iceDamage(strangth) : strangth;
 }
 
-void flowrAttack::numOfDropCou(std::int32_t count) { dropCoins(drop, *gun, count); }
+void flowrAttack::dropOwnCoins() { numOfDropCou(numOfDrop); }
+
+void flowrAttack::numOfDropCou(std::int32_t count) { dropCoins(drop, gun, count); }
 
 }  // namespace arcwood

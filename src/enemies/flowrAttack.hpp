@@ -40,6 +40,8 @@ class flowrAttack : public platform::Behaviour {
     void numOfDropCou(std::int32_t count);
 
 private:
+    /// What a script or button calling numOfDropCou gets: the behaviour's own number of coins.
+    void dropOwnCoins();
     void rangeSwitch();
     void shooting();
     void lifetime();

@@ -12,8 +12,8 @@ platform::ObjectRef fireShot(const platform::Template& bullet, const platform::O
     return shot;
 }
 
-void dropCoins(const platform::Template& coin, const platform::Object& dropPoint, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) fireShot(coin, dropPoint, 1.0f);
+void dropCoins(const platform::Template& coin, const platform::ObjectRef& dropPoint, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) fireShot(coin, *dropPoint, 1.0f);
 }
 
 }  // namespace arcwood

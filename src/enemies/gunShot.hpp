@@ -13,7 +13,8 @@ namespace arcwood {
 platform::ObjectRef fireShot(const platform::Template& bullet, const platform::Object& gun, float speed);
 
 /// Drops `count` coins at the drop point: each a shot of the coin template with speed 1, so all
-/// coins of one drop start at the same place with the same push. Nothing for 0 or fewer.
-void dropCoins(const platform::Template& coin, const platform::Object& dropPoint, std::int32_t count);
+/// coins of one drop start at the same place with the same push. Nothing for 0 or fewer, and then
+/// the drop point is not needed at all.
+void dropCoins(const platform::Template& coin, const platform::ObjectRef& dropPoint, std::int32_t count);
 
 }  // namespace arcwood

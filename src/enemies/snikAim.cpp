@@ -13,6 +13,9 @@ void snikAim::describe(platform::Describer<snikAim>& d) {
 
 void snikAim::begin() { player = platform::engine().findWithTag(heroTag); }
 
-void snikAim::tick() { movement = faceHero(object(), object(), player->position()); }
+void snikAim::tick() {
+    movement = heroOffset(object(), player->position());
+    faceAlong(object(), movement);
+}
 
 }  // namespace arcwood

@@ -19,7 +19,8 @@ void snikShot::describe(platform::Describer<snikShot>& d) {
         .runtime("anim", &snikShot::anim)
         .field("snikRun", &snikShot::snikRun)
         .field("bullet", &snikShot::bullet)
-        .field("bulletSpeed", &snikShot::bulletSpeed);
+        .field("bulletSpeed", &snikShot::bulletSpeed)
+        .operation("numOfDropCou", &snikShot::dropOwnCoins);
 }
 
 void snikShot::begin() {
@@ -44,6 +45,8 @@ void snikShot::contactBegin(platform::Object& other) {
     fireShot(bullet, *gun, bulletSpeed);
 }
 
-void snikShot::numOfDropCou(std::int32_t count) { dropCoins(drop, *gun, count); }
+void snikShot::dropOwnCoins() { numOfDropCou(numOfDrop); }
+
+void snikShot::numOfDropCou(std::int32_t count) { dropCoins(drop, gun, count); }
 
 }  // namespace arcwood

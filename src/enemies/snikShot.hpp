@@ -30,6 +30,9 @@ class snikShot : public platform::Behaviour {
     void numOfDropCou(std::int32_t count);
 
 private:
+    /// What a script or button calling numOfDropCou gets: the behaviour's own number of coins.
+    void dropOwnCoins();
+
     platform::Ref<platform::Animator> anim;
     float bulletSpeed = 0.0f;
 };

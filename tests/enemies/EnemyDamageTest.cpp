@@ -285,3 +285,51 @@ TEST(EnemyDamage, SnakePartOfANewSceneReactsToAnEarlierDeath) {
     EXPECT_THROW(s.object("/Doomed"), platform::MissingReferenceError);
     EXPECT_TRUE(s.engine.log.lines().empty());
 }
+
+TEST(EnemyDamage, DeathWithoutCoinsNeedsNoDropPoint) {
+    // Neither enemy has a drop point: a drop of no coins never looks for one.
+    const std::string cases[] = {
+        enemy(R"("enamyHit": {"monsterType": 5, "enamyHealth": 0, "numOfDrop": 0, "damageNum": "number"})"),
+        enemy(R"("flowrAttack": {"enamyHealth": 0, "timeToDie": 100, "numOfDrop": 0, "fatherObject": "/Enemy",
+                 "stopShotingDistens": 5, "startTimeBtweenShots": 100})"),
+    };
+    for (const std::string& objects : cases) {
+        EnemyStage s(objects);
+        s.step(1, enemy_testing::frame);
+        EXPECT_THROW(s.object("/Enemy"), platform::MissingReferenceError) << objects;
+        EXPECT_EQ(arcwood::respwon::spownMax, -1.0f) << objects;
+        for (const auto& line : s.engine.log.lines()) ADD_FAILURE() << line.text;
+    }
+}
+
+TEST(EnemyDamage, DropOperationDropsTheBehavioursOwnCoins) {
+    struct Case {
+        std::string cls;
+        std::string objects;
+        std::size_t coins;
+        Vec3 at;
+    };
+    const Case cases[] = {
+        {"enamyHit", basic(5, 50, 3), 3, {0, 1, 0}},
+        {"flowrAttack", flower(5), 3, {0, 1, 0}},
+        {"enamySnik", snake("Enemy", 4, 100), 2, {0, 1, 0}},
+        {"snikShot", enemy(R"("Animator": {}, "snikShot": {"gun": "/Enemy/Drop", "drop": "coin", "numOfDrop": 4})"), 4,
+         {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        EnemyStage s(c.objects);
+        s.step(1, enemy_testing::frame);
+        const platform::OperationInfo* drop = nullptr;
+        platform::Component* owner = nullptr;
+        for (const auto& comp : s.object("/Enemy").components())
+            if (comp->classInfo().name == c.cls) {
+                owner = comp.get();
+                drop = comp->classInfo().operation("numOfDropCou");
+            }
+        ASSERT_NE(drop, nullptr) << c.cls;
+        drop->call(*owner);
+        const auto coins = s.roots("coin");
+        ASSERT_EQ(coins.size(), c.coins) << c.cls;
+        for (platform::Object* coin : coins) EXPECT_EQ(coin->position(), c.at) << c.cls;
+    }
+}

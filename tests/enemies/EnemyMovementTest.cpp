@@ -243,3 +243,19 @@ TEST(EnemyMovement, AimerFacesTheHeroEveryFrame) {
     s.step(1, frame);
     expectNear(up(s, "/Aimer"), Vec3(0, 1, 0), "aim again");
 }
+
+TEST(EnemyMovement, MovementIsTakenBeforeTheFacingObjectIsTurned) {
+    // Without a facing object the turn fails, but the hero offset has been stored first.
+    const std::pair<std::string, std::string> cases[] = {
+        {"enamyfollow", R"("enamyfollow": {"aim": "/Mover/Aim"})"},
+        {"enamyRun", R"("enamyRun": {"player": "/Hero", "aim": "/Mover/Aim"})"},
+        {"enamySnik", R"("Animator": {}, "enamySnik": {"hs": "/Stats", "enamyHealthAmount": 100, "player": "/Hero",
+            "aim": "/Mover/Aim"})"},
+    };
+    for (const auto& [cls, components] : cases) {
+        EnemyStage s(mover("[3, 4, 0]", components), "[0, 0, 0]");
+        arcwood::enamyfollow::moveSpeed = 0;
+        s.step(1, frame);
+        EXPECT_EQ(s.field("/Mover", cls, "movement"), platform::Json::parse("[-3.0, -4.0]")) << cls;
+    }
+}
