@@ -32,6 +32,7 @@ void Button::describe(Describer<Button>& d) {
         .field("anchor", &Button::anchor)
         .field("size", &Button::size)
         .field("offset", &Button::offset)
+        .field("key", &Button::key)
         .runtime("clicks", &Button::clicks_);
 }
 

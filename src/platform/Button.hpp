@@ -32,6 +32,8 @@ class Button : public Component {
     Vec2 anchor{0.5f, 0.5f};
     Vec2 size{160.0f, 80.0f};
     Vec2 offset{0.0f, 0.0f};
+    /// A keyboard key (by name, "z", "return") that clicks the button as a finger does; empty for none.
+    std::string key;
 
     /// Adds a listener owned by a component; it is skipped once that component is gone.
     void addListener(SlotId owner, std::function<void()> listener);
