@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Describe.hpp"
+
+namespace arcwood {
+
+/// Opens the level (scene index 1).
+class levelsButton : public platform::Behaviour {
+    ARCWOOD_COMPONENT(levelsButton);
+
+    void toLevelOpen();
+};
+
+}  // namespace arcwood

@@ -1,0 +1,318 @@
+#include "platform/frontend/Controls.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/Button.hpp"
+#include "platform/Engine.hpp"
+#include "platform/InputField.hpp"
+#include "platform/frontend/ObjectPath.hpp"
+
+namespace platform::frontend {
+
+namespace {
+
+constexpr std::int64_t mouseFinger = -1;
+constexpr float stickDeadZone = 0.15f;
+constexpr float padDeadZone = 0.2f;
+constexpr float stickReferenceRadius = 110.0f;
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+/// Values inside the dead zone are 0; beyond it the value grows from 0 to 1 at full reach.
+Vec2 withDeadZone(Vec2 v, float dead) {
+    const float len = glm::length(v);
+    if (len < dead) return Vec2(0.0f);
+    const float reach = std::min(len, 1.0f);
+    return v / len * ((reach - dead) / (1.0f - dead));
+}
+
+/// The first live, interactable button in scene order that `wanted` accepts.
+template <class Wanted>
+Button* firstButton(const Engine& e, const std::vector<SlotId>& level, const Wanted& wanted) {
+    for (SlotId id : level) {
+        Object* o = e.resolveObject(id);
+        if (!o || !o->activeInHierarchy()) continue;
+        if (auto* b = o->find<Button>(); b && b->isLive() && b->interactable && wanted(*o, *b)) return b;
+        if (Button* inner = firstButton(e, o->childIds(), wanted)) return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Controls::Controls(const Settings& settings) : settings_(settings) {}
+
+Controls::~Controls() {
+    for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+}
+
+bool Controls::takeFullscreenToggle() {
+    const bool t = fullscreenToggle_;
+    fullscreenToggle_ = false;
+    return t;
+}
+
+float Controls::stickRadius(const Renderer& renderer) const {
+    return stickReferenceRadius * renderer.screen().scale() * settings_.touchScale;
+}
+
+void Controls::fingerDown(std::int64_t id, Vec2 pixel, Engine& engine, const Renderer& renderer) {
+    controllerInUse_ = false;
+    Finger f;
+    f.start = f.now = pixel;
+    const Hit hit = renderer.hitTest(pixel);
+    if (hit.kind == Hit::Field) {
+        focus(hit.component);
+    } else {
+        focus({});
+        if (hit.kind == Hit::Button) {
+            f.kind = Finger::Button;
+            f.button = hit.component;
+        } else if (hit.kind == Hit::None && pixel.x < static_cast<float>(renderer.screen().width) / 3.0f) {
+            f.kind = Finger::Stick;
+        }
+    }
+    (void)engine;
+    fingers_[id] = f;
+}
+
+void Controls::fingerMove(std::int64_t id, Vec2 pixel) {
+    if (auto it = fingers_.find(id); it != fingers_.end()) it->second.now = pixel;
+}
+
+void Controls::fingerUp(std::int64_t id, Vec2 pixel, Engine& engine, const Renderer& renderer) {
+    auto it = fingers_.find(id);
+    if (it == fingers_.end()) return;
+    const Finger f = it->second;
+    fingers_.erase(it);
+    if (f.kind != Finger::Button) return;
+    // A click needs the finger to leave the screen over the button it went down on.
+    const Hit hit = renderer.hitTest(pixel);
+    if (hit.kind != Hit::Button || !(hit.component == f.button)) return;
+    if (Component* c = engine.resolveComponent(f.button)) clicks_.push_back(pathOf(c->object()));
+}
+
+void Controls::key(const std::string& name, bool down, Engine& engine) {
+    if (!down) {
+        held_.erase(name);
+        return;
+    }
+    if (name == "f11") {
+        fullscreenToggle_ = true;
+        return;
+    }
+    if (focused_.isSet() && engine.resolveComponent(focused_)) {
+        // While typing in a field, letters go to the field, not to the game's developer keys.
+        if (name == "backspace") eraseLetter(engine);
+        if (name == "return" || name == "escape" || name == "keypad enter") focus({});
+        return;
+    }
+    held_.insert(name);
+    if (name == "space") jump_ = true;
+    if (name == "left ctrl" || name == "z") fire1_ = true;
+    if (name == "escape") clickPauseButton(engine);
+    clickBoundButton(name, engine);
+}
+
+void Controls::clickBoundButton(const std::string& key, Engine& engine) {
+    const auto bound = [&key](const Object&, const Button& b) { return b.key == key; };
+    if (Button* b = firstButton(engine, engine.roots(), bound)) clicks_.push_back(pathOf(b->object()));
+}
+
+void Controls::clickPauseButton(Engine& engine) {
+    const auto pause = [](const Object& o, const Button&) { return o.name.find("Pause") != std::string::npos; };
+    if (Button* b = firstButton(engine, engine.roots(), pause)) clicks_.push_back(pathOf(b->object()));
+}
+
+void Controls::focus(SlotId field) {
+    const bool was = focused_.isSet();
+    focused_ = field;
+    if (field.isSet() && !was) SDL_StartTextInput();
+    if (!field.isSet() && was) SDL_StopTextInput();
+}
+
+void Controls::typeText(const std::string& text, Engine& engine) {
+    auto* f = static_cast<InputField*>(engine.resolveComponent(focused_));
+    if (!f) return;
+    const std::string path = pathOf(f->object());
+    auto it = typed_.find(path);
+    const std::string current = it != typed_.end() ? it->second : f->text;
+    typed_[path] = current + text;
+}
+
+void Controls::eraseLetter(Engine& engine) {
+    auto* f = static_cast<InputField*>(engine.resolveComponent(focused_));
+    if (!f) return;
+    const std::string path = pathOf(f->object());
+    auto it = typed_.find(path);
+    std::string current = it != typed_.end() ? it->second : f->text;
+    // Remove one whole UTF-8 character: continuation bytes are 10xxxxxx.
+    while (!current.empty() && (static_cast<unsigned char>(current.back()) & 0xC0) == 0x80) current.pop_back();
+    if (!current.empty()) current.pop_back();
+    typed_[path] = current;
+}
+
+Vec2 Controls::stickAxes(const Renderer& renderer) const {
+    const float r = stickRadius(renderer);
+    for (const auto& [id, f] : fingers_)
+        if (f.kind == Finger::Stick && r > 0.0f) {
+            const Vec2 d = (f.now - f.start) / r;
+            return withDeadZone({d.x, -d.y}, stickDeadZone);
+        }
+    return Vec2(0.0f);
+}
+
+FrameInput Controls::takeFrame(double dt, Engine& engine, const Renderer& renderer) {
+    (void)engine;
+    FrameInput in;
+    in.dt = dt;
+    const auto held = [&](const char* k) { return held_.count(k) ? 1.0f : 0.0f; };
+    const Vec2 keys{held("right") - held("left"), held("up") - held("down")};
+    const Vec2 total = stickAxes(renderer) + keys + withDeadZone(pad_, padDeadZone) + dpad_;
+    in.horizontal = std::clamp(total.x, -1.0f, 1.0f);
+    in.vertical = std::clamp(total.y, -1.0f, 1.0f);
+    in.keys.assign(held_.begin(), held_.end());
+    in.fire1 = std::exchange(fire1_, false);
+    in.jump = std::exchange(jump_, false);
+    in.clicks = std::exchange(clicks_, {});
+    for (auto& [path, text] : typed_) in.texts.emplace_back(path, text);
+    typed_.clear();
+    return in;
+}
+
+Overlay Controls::overlay(const Renderer& renderer) const {
+    Overlay o;
+    o.focusedField = focused_;
+    o.stickHint = !controllerInUse_;
+    o.stickRadius = stickRadius(renderer);
+    for (const auto& [id, f] : fingers_) {
+        if (f.kind == Finger::Button) {
+            const Hit hit = renderer.hitTest(f.now);
+            if (hit.kind == Hit::Button && hit.component == f.button) o.pressedButtons.push_back(f.button);
+        }
+        if (f.kind == Finger::Stick && !o.stickActive) {
+            o.stickActive = true;
+            o.stickOrigin = f.start;
+            const Vec2 d = f.now - f.start;
+            const float len = glm::length(d);
+            o.stickKnob = len > o.stickRadius ? f.start + d / len * o.stickRadius : f.now;
+        }
+    }
+    return o;
+}
+
+void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& renderer) {
+    const Screen& s = renderer.screen();
+    const auto touchPixel = [&](float x, float y) {
+        return Vec2(x * static_cast<float>(s.width), y * static_cast<float>(s.height));
+    };
+    const auto mousePixel = [&](int x, int y) {
+        return Vec2(static_cast<float>(x) * pixelRatio_.x, static_cast<float>(y) * pixelRatio_.y);
+    };
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+            fingerDown(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine, renderer);
+            break;
+        case SDL_FINGERMOTION:
+            fingerMove(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            fingerUp(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine, renderer);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                fingerDown(mouseFinger, mousePixel(e.button.x, e.button.y), engine, renderer);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) fingerMove(mouseFinger, mousePixel(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                fingerUp(mouseFinger, mousePixel(e.button.x, e.button.y), engine, renderer);
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) key(lower(SDL_GetKeyName(e.key.keysym.sym)), true, engine);
+            break;
+        case SDL_KEYUP:
+            key(lower(SDL_GetKeyName(e.key.keysym.sym)), false, engine);
+            break;
+        case SDL_TEXTINPUT:
+            if (focused_.isSet()) typeText(e.text.text, engine);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                held_.clear();
+                fingers_.clear();
+            }
+            break;
+        default:
+            controllerEvent(e, engine);
+    }
+}
+
+void Controls::controllerEvent(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+                controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+                SDL_GameControllerClose(it->second);
+                controllers_.erase(it);
+                pad_ = dpad_ = Vec2(0.0f);
+                controllerInUse_ = false;
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad_.x = v;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad_.y = -v;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                if (v > 0.5f && !triggerDown_) {
+                    fire1_ = true;
+                    clickBoundButton("z", engine);
+                }
+                triggerDown_ = v > 0.5f;
+            }
+            if (std::abs(v) > 0.3f) controllerInUse_ = true;
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down) controllerInUse_ = true;
+            switch (e.cbutton.button) {
+                // A and B stand for Enter and Z on the on-screen buttons, Y for C (the weapon swap)
+                // and X for H (back to the hub).
+                case SDL_CONTROLLER_BUTTON_A:
+                    jump_ = jump_ || down;
+                    if (down) clickBoundButton("return", engine);
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    fire1_ = fire1_ || down;
+                    if (down) clickBoundButton("z", engine);
+                    break;
+                case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("c", engine); break;
+                case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine); break;
+                case SDL_CONTROLLER_BUTTON_START: if (down) clickPauseButton(engine); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad_.x = down ? -1.0f : 0.0f; break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad_.x = down ? 1.0f : 0.0f; break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad_.y = down ? 1.0f : 0.0f; break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad_.y = down ? -1.0f : 0.0f; break;
+                default: break;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace platform::frontend

@@ -1,0 +1,120 @@
+#include "platform/frontend/FrontEnd.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/frontend/Controls.hpp"
+#include "platform/frontend/MixerAudio.hpp"
+#include "platform/frontend/Renderer.hpp"
+#include "platform/frontend/Session.hpp"
+
+namespace platform::frontend {
+
+FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(session), settings_(settings) {
+    // A touch is a finger and the mouse is a finger; neither should also pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Arcwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+    if (!window_) {
+        SDL_Quit();
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_StopTextInput();
+    if (auto audio = MixerAudio::open(settings_.volume, session_.engine.log)) session_.engine.setAudio(std::move(audio));
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, settings_, session_.engine.log);
+    controls_ = std::make_unique<Controls>(settings_);
+}
+
+FrontEnd::~FrontEnd() {
+    session_.engine.setAudio(std::make_unique<AudioBackend>());
+    controls_.reset();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void FrontEnd::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool FrontEnd::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                return false;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (onBackground) onBackground();
+                background_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                break;
+            default:
+                controls_->handle(e, session_.engine, *renderer_);
+        }
+    }
+    if (controls_->takeFullscreenToggle()) toggleFullscreen();
+    return true;
+}
+
+void FrontEnd::run(std::int64_t maxFrames, const InputRecording* replay) {
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double fps = 60.0;
+    std::size_t replayed = 0;
+    for (std::int64_t frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
+        if (!pollEvents()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / ticks;
+        last = now;
+        if (background_) {
+            SDL_Delay(50);
+            continue;
+        }
+        int winW = 1, winH = 1;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        const Screen& screen = renderer_->screen();
+        controls_->setPixelRatio({static_cast<float>(screen.width) / static_cast<float>(std::max(winW, 1)),
+                                  static_cast<float>(screen.height) / static_cast<float>(std::max(winH, 1))});
+        FrameInput input = controls_->takeFrame(dt, session_.engine, *renderer_);
+        if (replay && replayed < replay->frames.size()) {
+            input = replay->frames[replayed++];
+            if (replayed == replay->frames.size()) session_.engine.log.info("replay finished; the player takes over");
+        }
+        session_.runFrame(input);
+        Overlay overlay = controls_->overlay(*renderer_);
+        fps = fps * 0.95 + (dt > 0.0 ? 1.0 / dt : 60.0) * 0.05;
+        if (settings_.showFps) overlay.cornerText = std::to_string(static_cast<int>(fps + 0.5)) + " fps";
+        renderer_->draw(session_.engine, overlay, static_cast<float>(input.dt));
+        SDL_RenderPresent(sdlRenderer_);
+        // Without vsync the loop would spin; about 60 frames a second is plenty.
+        if (!vsync_) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        }
+    }
+    if (onQuit) onQuit();
+    session_.engine.log.info("quit");
+}
+
+}  // namespace platform::frontend

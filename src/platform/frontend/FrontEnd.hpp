@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/frontend/Settings.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform::frontend {
+
+class Session;
+class Renderer;
+class Controls;
+struct InputRecording;
+
+/// The windowed game: a resizable landscape window, the frame loop fed with the real frame time
+/// (the engine runs its fixed physics steps inside), vsync, sound, touch, keyboard and controllers.
+class FrontEnd {
+public:
+    /// Opens the window, the renderer and (when there is a device) the sound.
+    /// Raises std::runtime_error when no window can be opened.
+    FrontEnd(Session& session, const Settings& settings);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    /// Runs until the window is closed, or for `maxFrames` frames when that is not negative.
+    /// With a recording, its frames are played first (with their frame times), then the player takes over.
+    void run(std::int64_t maxFrames = -1, const InputRecording* replay = nullptr);
+
+    /// Called when the game is about to stop (window closed, app terminated): the place to flush saves.
+    std::function<void()> onQuit;
+    /// Called when the app goes to the background, where the system may end it without notice.
+    std::function<void()> onBackground;
+
+private:
+    bool pollEvents();
+    void toggleFullscreen();
+
+    Session& session_;
+    Settings settings_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    bool vsync_ = false;
+    bool background_ = false;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Controls> controls_;
+};
+
+}  // namespace platform::frontend

@@ -1,0 +1,198 @@
+#include "platform/frontend/InputRecord.hpp"
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Content.hpp"
+#include "platform/Errors.hpp"
+
+namespace platform::frontend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const magic = "arcwood-input";
+constexpr int version = 1;
+// A save bigger than this is not a save; it is left out of the recording.
+constexpr std::uintmax_t largestFile = 8u << 20;
+
+const char* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string toBase64(const std::string& bytes) {
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        for (int s = 18; s >= 0; s -= 6) out += alphabet[(v >> s) & 63];
+    }
+    if (i < bytes.size()) {
+        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += alphabet[(v >> 18) & 63];
+        out += alphabet[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? alphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::string fromBase64(const std::string& text) {
+    std::string out;
+    unsigned v = 0;
+    int bits = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        const char* at = std::strchr(alphabet, c);
+        if (!at || c == '\0') throw ContentError("bad base64 text");
+        v = (v << 6) | static_cast<unsigned>(at - alphabet);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((v >> bits) & 0xff);
+        }
+    }
+    return out;
+}
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Json frameToJson(const FrameInput& f, const std::vector<std::string>* keys) {
+    Json j{{"dt", f.dt}, {"axes", Json::array({f.horizontal, f.vertical})}};
+    if (keys) j["keys"] = *keys;
+    Json press = Json::array();
+    if (f.fire1) press.push_back("Fire1");
+    if (f.jump) press.push_back("Jump");
+    if (!press.empty()) j["press"] = press;
+    if (!f.clicks.empty()) j["clicks"] = f.clicks;
+    if (!f.texts.empty()) {
+        Json texts = Json::array();
+        for (const auto& [path, text] : f.texts) texts.push_back({{"object", path}, {"text", text}});
+        j["texts"] = texts;
+    }
+    return j;
+}
+
+FrameInput frameFromJson(const Json& j, std::vector<std::string>& keys) {
+    FrameInput f;
+    f.dt = j.at("dt").get<double>();
+    f.horizontal = j.at("axes").at(0).get<float>();
+    f.vertical = j.at("axes").at(1).get<float>();
+    if (j.contains("keys")) keys = j["keys"].get<std::vector<std::string>>();
+    f.keys = keys;
+    const Json press = j.value("press", Json::array());
+    for (const Json& p : press) {
+        const auto name = p.get<std::string>();
+        if (name != "Fire1" && name != "Jump") throw ContentError("unknown virtual button '" + name + "'");
+        (name == "Fire1" ? f.fire1 : f.jump) = true;
+    }
+    const Json clicks = j.value("clicks", Json::array());
+    for (const Json& c : clicks) f.clicks.push_back(c.get<std::string>());
+    const Json texts = j.value("texts", Json::array());
+    for (const Json& t : texts)
+        f.texts.emplace_back(t.at("object").get<std::string>(), t.at("text").get<std::string>());
+    return f;
+}
+
+}  // namespace
+
+InputRecorder::InputRecorder(const std::string& path, std::uint32_t seed, int scene, const std::string& dataFolder)
+    : out_(path, std::ios::binary) {
+    if (!out_) throw std::runtime_error("cannot write " + path);
+    Json files = Json::object();
+    std::error_code ec;
+    const fs::path record = fs::weakly_canonical(path, ec);
+    for (auto it = fs::recursive_directory_iterator(dataFolder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->file_size(ec) > largestFile) continue;
+        if (fs::weakly_canonical(it->path(), ec) == record) continue;
+        const std::string rel = fs::relative(it->path(), dataFolder, ec).generic_string();
+        if (rel == "settings.json") continue;
+        files[rel] = toBase64(readBytes(it->path()));
+    }
+    out_ << Json{{"arcwood", magic}, {"version", version}, {"seed", seed}, {"scene", scene}, {"files", files}}.dump()
+         << "\n";
+    out_.flush();
+}
+
+void InputRecorder::write(const FrameInput& frame) {
+    const bool changed = frame.keys != lastKeys_;
+    lastKeys_ = frame.keys;
+    out_ << frameToJson(frame, changed ? &frame.keys : nullptr).dump() << "\n";
+    // Flushed each frame: the recording of a session that crashed is still whole.
+    out_.flush();
+}
+
+InputRecording InputRecording::read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path + ": cannot be read");
+    InputRecording r;
+    std::string line;
+    int number = 0;
+    std::vector<std::string> keys;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty()) continue;
+        const std::string where = path + ":" + std::to_string(number);
+        try {
+            const Json j = parseJson(line, where);
+            if (number == 1) {
+                if (j.value("arcwood", "") != magic) throw ContentError(where + ": not an arcwood input recording");
+                if (j.value("version", 0) != version)
+                    throw ContentError(where + ": recording version " + j.value("version", Json(0)).dump() +
+                                       " is not " + std::to_string(version));
+                r.seed = j.at("seed").get<std::uint32_t>();
+                r.scene = j.at("scene").get<int>();
+                const Json files = j.value("files", Json::object());
+                for (const auto& [name, data] : files.items())
+                    r.files.emplace_back(name, fromBase64(data.get<std::string>()));
+                continue;
+            }
+            r.frames.push_back(frameFromJson(j, keys));
+        } catch (const Json::exception& e) {
+            throw ContentError(where + ": " + e.what());
+        } catch (const ContentError& e) {
+            const std::string what = e.what();
+            throw ContentError(what.rfind(where, 0) == 0 ? what : where + ": " + what);
+        }
+    }
+    if (number == 0) throw ContentError(path + ": empty recording");
+    return r;
+}
+
+void InputRecording::restoreFiles(const std::string& folder) const {
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) {
+        const fs::path rel = fs::path(name).lexically_normal();
+        if (rel.is_absolute() || rel.empty() || *rel.begin() == "..")
+            throw ContentError("recorded file '" + name + "' lies outside the data folder");
+        const fs::path target = fs::path(folder) / rel;
+        fs::create_directories(target.parent_path());
+        std::ofstream out(target, std::ios::binary);
+        out << bytes;
+        if (!out) throw std::runtime_error("cannot write " + target.string());
+    }
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::random_device rd;
+    const fs::path p = fs::temp_directory_path() / ("arcwood-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    fs::create_directories(p);
+    path_ = p.string();
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+}  // namespace platform::frontend

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/Math.hpp"
+
+namespace platform::frontend {
+
+/// Widgets are laid out in pixels of a 1920x1080 reference screen and scaled by the real
+/// screen's height, so a wider phone shows more room at the sides instead of smaller widgets.
+inline constexpr float referenceWidth = 1920.0f;
+inline constexpr float referenceHeight = 1080.0f;
+
+/// A screen rectangle in pixels, y down.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    Vec2 centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+/// The drawing surface. Anchors are fractions of the screen with (0, 0) at the bottom left;
+/// offsets are reference pixels with y up.
+struct Screen {
+    int width = 1280;
+    int height = 720;
+
+    float scale() const { return static_cast<float>(height) / referenceHeight; }
+    /// The pixel at an anchor of the whole screen.
+    Vec2 anchorPoint(Vec2 anchor) const;
+    /// A widget's rectangle: centred at its anchor moved by its offset.
+    Rect widgetRect(Vec2 anchor, Vec2 size, Vec2 offset) const;
+    /// A point inside a rectangle: `anchor` is a fraction of it, `offset` reference pixels, y up.
+    Vec2 pointIn(const Rect& r, Vec2 anchor, Vec2 offset) const;
+};
+
+/// The camera's view of the world: a centre and a zoom in pixels per world unit.
+struct View {
+    Screen screen;
+    Vec2 centre{0.0f};
+    float pixelsPerUnit = 60.0f;
+
+    Vec2 toScreen(Vec3 world) const;
+    Vec2 toWorld(Vec2 pixel) const;
+};
+
+}  // namespace platform::frontend

@@ -1,0 +1,53 @@
+#include "platform/frontend/MixerAudio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/frontend/Synth.hpp"
+
+namespace platform::frontend {
+
+std::unique_ptr<MixerAudio> MixerAudio::open(float masterVolume, Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.info(std::string("no sound: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (Mix_OpenAudio(synthRate, AUDIO_S16SYS, 1, 512) != 0) {
+        log.info(std::string("no sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(16);
+    auto audio = std::unique_ptr<MixerAudio>(new MixerAudio(std::clamp(masterVolume, 0.0f, 1.0f)));
+    // The sounds are made once, at start-up, so the first shot does not stall.
+    for (const std::string& name : synthClipNames()) audio->chunk(name);
+    return audio;
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
+    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+    const std::string wav = toWav(synthesize(clip));
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    chunks_[clip] = c;
+    return c;
+}
+
+void MixerAudio::play(const std::string& clip, float volume) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    const int channel = Mix_PlayChannel(-1, c, 0);
+    if (channel < 0) return;  // every channel busy: this cue is dropped
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    ++played_;
+}
+
+}  // namespace platform::frontend

@@ -1,0 +1,159 @@
+#include "platform/frontend/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Animator.hpp"
+#include "platform/Button.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Image.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/TextLabel.hpp"
+#include "platform/WorldText.hpp"
+#include "platform/frontend/Primitives.hpp"
+#include "platform/frontend/RendererItems.hpp"
+#include "platform/frontend/Sprites.hpp"
+#include "platform/frontend/Textures.hpp"
+
+namespace platform::frontend {
+
+namespace {
+
+constexpr float shakeSeconds = 0.3f;
+constexpr float shakeUnits = 0.22f;
+
+std::uint64_t key(SlotId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+
+bool carriesCamera(const Object& o) {
+    for (const auto& c : o.components())
+        if (c->classInfo().name == "cam" && c->isLive()) return true;
+    return false;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Settings& settings, Log& log)
+    : sdl_(renderer),
+      settings_(settings),
+      log_(log),
+      sprites_(std::make_unique<SpriteTextures>(renderer)),
+      text_(std::make_unique<TextCache>(renderer, settings.font, log)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Engine& engine, const Overlay& overlay, float realSeconds) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    view_.screen = Screen{std::max(w, 1), std::max(h, 1)};
+    animationTime_ = static_cast<float>(engine.time.timeSinceStart);
+    collect(engine);
+    updateView(realSeconds);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    drawBackground();
+    drawWorld();
+    drawWidgets(overlay);
+    drawOverlay(overlay);
+    text_->endFrame();
+}
+
+void Renderer::collect(Engine& engine) {
+    world_.clear();
+    ui_.clear();
+    hasCamera_ = false;
+    sequence_ = 0;
+    seenShakes_.clear();
+    for (SlotId id : engine.roots())
+        if (Object* o = engine.resolveObject(id)) collectObject(*o, 0);
+    // Animators gone from the scene are forgotten, so a new scene's first count does not shake.
+    std::erase_if(shakeCounts_, [this](const auto& e) { return !seenShakes_.count(e.first); });
+}
+
+void Renderer::collectObject(const Object& o, int parentOrder) {
+    if (!o.activeInHierarchy()) return;
+    if (!hasCamera_ && carriesCamera(o)) {
+        hasCamera_ = true;
+        cameraAt_ = Vec2(o.position());
+        watchShake(o);
+        for (SlotId c : o.childIds())
+            if (Object* child = detail::resolveObject(c)) watchShake(*child);
+    }
+    if (o.tag == "screenShack") watchShake(o);
+    if (auto* s = o.find<SpriteRenderer>(); s && s->enabled)
+        world_.push_back({WorldItem::Sprite, o.position().z, s->order, sequence_++, o.ref(), s->id()});
+    if (auto* t = o.find<WorldText>(); t && t->enabled)
+        world_.push_back({WorldItem::Text, o.position().z, 0, sequence_++, o.ref(), t->id()});
+    int order = parentOrder;
+    if (auto* i = o.find<Image>()) order = std::max(order, i->order);
+    if (auto* l = o.find<TextLabel>()) order = std::max(order, l->order);
+    collectWidgets(o, order);
+    for (SlotId c : o.childIds())
+        if (Object* child = detail::resolveObject(c)) collectObject(*child, order);
+}
+
+void Renderer::watchShake(const Object& o) {
+    const Animator* a = o.find<Animator>();
+    if (!a || !a->isLive()) return;
+    const std::uint64_t k = key(a->id());
+    if (seenShakes_.count(k)) return;
+    const int count = a->triggerCount("shack");
+    seenShakes_[k] = count;
+    auto it = shakeCounts_.find(k);
+    if (it != shakeCounts_.end() && count > it->second) shake_ = shakeSeconds;
+    shakeCounts_[k] = count;
+}
+
+void Renderer::updateView(float realSeconds) {
+    const Screen screen = view_.screen;
+    view_.pixelsPerUnit = static_cast<float>(screen.height) / settings_.viewHeight;
+    view_.centre = hasCamera_ ? cameraAt_ : Vec2(0.0f);
+    clock_ += realSeconds;
+    if (shake_ > 0.0f) {
+        const float strength = shakeUnits * (shake_ / shakeSeconds);
+        view_.centre += strength * Vec2(std::sin(clock_ * 71.0f), std::cos(clock_ * 53.0f));
+        shake_ = std::max(0.0f, shake_ - realSeconds);
+    }
+}
+
+void Renderer::drawBackground() {
+    const Screen& s = view_.screen;
+    if (!hasCamera_) {
+        SDL_SetRenderDrawColor(sdl_, 0x1b, 0x20, 0x30, 0xff);
+        SDL_RenderClear(sdl_);
+        return;
+    }
+    SDL_SetRenderDrawColor(sdl_, 0x1f, 0x2d, 0x26, 0xff);
+    SDL_RenderClear(sdl_);
+    // A ground grid of one world unit, so that movement shows even on an empty arena.
+    const Vec2 low = view_.toWorld({0.0f, static_cast<float>(s.height)});
+    const Vec2 high = view_.toWorld({static_cast<float>(s.width), 0.0f});
+    for (int x = static_cast<int>(std::floor(low.x)); x <= static_cast<int>(std::ceil(high.x)); ++x) {
+        const Uint8 g = x % 5 == 0 ? 0x44 : 0x38;
+        SDL_SetRenderDrawColor(sdl_, 0x2a, g, 0x33, 0xff);
+        const float px = view_.toScreen({static_cast<float>(x), 0.0f, 0.0f}).x;
+        SDL_RenderDrawLineF(sdl_, px, 0.0f, px, static_cast<float>(s.height));
+    }
+    for (int y = static_cast<int>(std::floor(low.y)); y <= static_cast<int>(std::ceil(high.y)); ++y) {
+        const Uint8 g = y % 5 == 0 ? 0x44 : 0x38;
+        SDL_SetRenderDrawColor(sdl_, 0x2a, g, 0x33, 0xff);
+        const float py = view_.toScreen({0.0f, static_cast<float>(y), 0.0f}).y;
+        SDL_RenderDrawLineF(sdl_, 0.0f, py, static_cast<float>(s.width), py);
+    }
+}
+
+void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 centre, Color color, float wrapWidth) {
+    const int px = static_cast<int>(std::lround(pixelHeight));
+    if (px < 4) return;
+    const TextImage img = text_->get(text, px, static_cast<int>(wrapWidth));
+    if (!img.texture) return;
+    drawCentred(sdl_, img.texture, img.width, img.height, centre, toSdl(color));
+}
+
+Hit Renderer::hitTest(Vec2 pixel) const {
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it)
+        if (it->rect.contains(pixel)) return it->hit;
+    return {};
+}
+
+}  // namespace platform::frontend

@@ -1,0 +1,111 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Handle.hpp"
+#include "platform/frontend/Layout.hpp"
+#include "platform/frontend/Settings.hpp"
+
+struct SDL_Renderer;
+
+namespace platform {
+class Engine;
+class Log;
+class Object;
+}  // namespace platform
+
+namespace platform::frontend {
+
+class SpriteTextures;
+class TextCache;
+
+/// What the controls add on top of the scene.
+struct Overlay {
+    std::vector<SlotId> pressedButtons;
+    SlotId focusedField;
+    bool stickActive = false;
+    Vec2 stickOrigin{0.0f};
+    Vec2 stickKnob{0.0f};
+    float stickRadius = 0.0f;
+    /// Shows where the stick can be used while no finger holds it (off while a controller is used).
+    bool stickHint = false;
+    /// Drawn in the top right corner (the frame rate).
+    std::string cornerText;
+};
+
+/// What is under a point of the screen, as the last drawn frame showed it.
+struct Hit {
+    enum Kind { None, Button, Field, Blocker } kind = None;
+    SlotId component;
+};
+
+/// Draws a scene: the world seen by the camera (the object carrying `cam`), then the
+/// screen-space widgets, then the controls' overlay.
+///
+/// World: every live SpriteRenderer as a quad through its object's whole transform (turns, the
+/// 180-degree flips and negative scales show), larger depth first, then `order`. World texts on top.
+/// Widgets: each Image, Button, InputField and TextLabel is laid out by its own anchor, size and
+/// offset against the 1920x1080 reference screen; an Image on a Button's (or field's) object is
+/// that widget's face and fills its rectangle. Children draw over their parents (a child's order
+/// is at least its parent's), then by order and scene order.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, const Settings& settings, Log& log);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears and draws the whole frame for a screen of the renderer's output size.
+    /// `realSeconds` is the frame's unscaled time (the camera shake runs on it).
+    void draw(Engine& engine, const Overlay& overlay, float realSeconds);
+    const View& view() const { return view_; }
+    const Screen& screen() const { return view_.screen; }
+    bool hasCamera() const { return hasCamera_; }
+    /// The topmost widget under a pixel; images block what is below them.
+    Hit hitTest(Vec2 pixel) const;
+    /// Seconds of camera shake left.
+    float shakeLeft() const { return shake_; }
+    TextCache& text() { return *text_; }
+
+private:
+    struct WorldItem;
+    struct UiItem;
+    struct HitBox {
+        Rect rect;
+        Hit hit;
+    };
+
+    void collect(Engine& engine);
+    void collectObject(const Object& o, int parentOrder);
+    void collectWidgets(const Object& o, int order);
+    void watchShake(const Object& o);
+    void updateView(float realSeconds);
+    void drawBackground();
+    void drawWorld();
+    void drawWidgets(const Overlay& overlay);
+    void drawUiItem(const UiItem& item, const Overlay& overlay);
+    void drawOverlay(const Overlay& overlay);
+    void drawLabel(const std::string& text, float pixelHeight, Vec2 centre, Color color, float wrapWidth);
+
+    SDL_Renderer* sdl_;
+    Settings settings_;
+    Log& log_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<TextCache> text_;
+    View view_;
+    bool hasCamera_ = false;
+    Vec2 cameraAt_{0.0f};
+    float shake_ = 0.0f;
+    float clock_ = 0.0f;
+    float animationTime_ = 0.0f;
+    std::map<std::uint64_t, int> shakeCounts_;
+    std::map<std::uint64_t, int> seenShakes_;
+    int sequence_ = 0;
+    std::vector<WorldItem> world_;
+    std::vector<UiItem> ui_;
+    std::vector<HitBox> hits_;
+};
+
+}  // namespace platform::frontend

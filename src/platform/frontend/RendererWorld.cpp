@@ -1,0 +1,84 @@
+// The world part of the frame: sprites with their whole transform, then the world texts.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Animator.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/TextLabel.hpp"
+#include "platform/WorldText.hpp"
+#include "platform/frontend/Primitives.hpp"
+#include "platform/frontend/RendererItems.hpp"
+#include "platform/frontend/Textures.hpp"
+
+namespace platform::frontend {
+
+namespace {
+
+/// The animation parameters the content uses give a running bob, a jump stretch and a snake wiggle.
+struct Pose {
+    Vec2 shift{0.0f};
+    Vec2 stretch{1.0f};
+    float turnDegrees = 0.0f;
+};
+
+Pose poseOf(const Object& o, Vec2 size, float t) {
+    Pose p;
+    const Animator* a = o.find<Animator>();
+    if (!a) return p;
+    if (std::abs(a->getFloat("Speed")) > 0.05f) p.shift.y = std::abs(std::sin(t * 14.0f)) * 0.08f * size.y;
+    if (a->getBool("isJump")) p.stretch = {0.88f, 1.14f};
+    if (a->getBool("snaikRun")) p.turnDegrees = std::sin(t * 12.0f) * 10.0f;
+    return p;
+}
+
+bool offScreen(const Quad& q, const Screen& s) {
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (const Vec2& p : q) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(s.width) || minY > static_cast<float>(s.height);
+}
+
+}  // namespace
+
+void Renderer::drawWorld() {
+    // Farther (larger depth) first, then the order field, then scene order.
+    std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.kind != b.kind) return a.kind == WorldItem::Sprite;
+        if (a.z != b.z) return a.z > b.z;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (const WorldItem& item : world_) {
+        Object* o = item.object.tryGet();
+        Component* c = detail::resolveComponent(item.component);
+        if (!o || !c) continue;
+        if (item.kind == WorldItem::Text) {
+            const auto& t = static_cast<const WorldText&>(*c);
+            const Vec2 at = view_.toScreen(o->position());
+            const float px = t.size * view_.pixelsPerUnit;
+            drawLabel(t.text, px, at + Vec2(2.0f, 2.0f), Color(0.0f, 0.0f, 0.0f, 0.7f * t.color.a), 0.0f);
+            drawLabel(t.text, px, at, t.color, 0.0f);
+            continue;
+        }
+        const auto& s = static_cast<const SpriteRenderer&>(*c);
+        const Pose pose = poseOf(*o, s.size, animationTime_);
+        const Vec2 half = s.size * 0.5f * pose.stretch;
+        const Quat turn = rotationAboutZ(pose.turnDegrees);
+        const Vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+        Quad corners;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec3 p = turn * Vec3(local[i], 0.0f) + Vec3(pose.shift, 0.0f);
+            corners[i] = view_.toScreen(o->transformPoint(p));
+        }
+        if (offScreen(corners, view_.screen)) continue;
+        const Quad uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        drawQuad(sdl_, sprites_->get(s.sprite), corners, uv, toSdl(s.color));
+    }
+}
+
+}  // namespace platform::frontend

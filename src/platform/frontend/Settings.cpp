@@ -1,0 +1,135 @@
+#include "platform/frontend/Settings.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Content.hpp"
+#include "platform/Errors.hpp"
+
+namespace platform::frontend {
+
+namespace {
+
+const char* const fileName = "settings.json";
+
+std::string show(const Json& j) { return j.dump(); }
+
+/// The shortest text that reads back as the same float: 0.8, not 0.800000011920929.
+std::string show(float v) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
+void readNumber(const Json& root, const char* key, float low, float high, float& value,
+                std::vector<std::string>& messages) {
+    if (!root.contains(key)) return;
+    const Json& j = root[key];
+    const std::string fallback = " - using " + show(value);
+    if (!j.is_number()) {
+        messages.push_back(std::string(fileName) + ": \"" + key + "\" must be a number from " + show(low) +
+                           " to " + show(high) + ", got " + show(j) + fallback);
+        return;
+    }
+    const double v = j.get<double>();
+    if (!(v >= low && v <= high)) {
+        messages.push_back(std::string(fileName) + ": \"" + key + "\" is " + show(j) + ", outside " +
+                           show(low) + " to " + show(high) + fallback);
+        return;
+    }
+    value = static_cast<float>(v);
+}
+
+void readBool(const Json& root, const char* key, bool& value, std::vector<std::string>& messages) {
+    if (!root.contains(key)) return;
+    const Json& j = root[key];
+    if (!j.is_boolean()) {
+        messages.push_back(std::string(fileName) + ": \"" + key + "\" must be true or false, got " + show(j) +
+                           " - using " + (value ? "true" : "false"));
+        return;
+    }
+    value = j.get<bool>();
+}
+
+void readFont(const Json& root, std::string& value, std::vector<std::string>& messages) {
+    if (!root.contains("font")) return;
+    const Json& j = root["font"];
+    if (!j.is_string() || j.get<std::string>().empty()) {
+        messages.push_back(std::string(fileName) + ": \"font\" must be the path of a .ttf file, got " + show(j) +
+                           " - using " + value);
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(j.get<std::string>(), ec)) {
+        messages.push_back(std::string(fileName) + ": \"font\": no file at " + show(j) + " - using " + value);
+        return;
+    }
+    value = j.get<std::string>();
+}
+
+}  // namespace
+
+Settings Settings::parse(const std::string& text, std::vector<std::string>& messages) {
+    Settings s;
+    Json root;
+    try {
+        root = parseJson(text, fileName);
+    } catch (const ContentError& e) {
+        messages.push_back(std::string(e.what()) + " - using the default settings");
+        return s;
+    }
+    if (!root.is_object()) {
+        messages.push_back(std::string(fileName) + ": expected {\"key\": value, ...} - using the default settings");
+        return s;
+    }
+    readNumber(root, "volume", 0.0f, 1.0f, s.volume, messages);
+    readBool(root, "fullscreen", s.fullscreen, messages);
+    readNumber(root, "touchScale", 0.5f, 2.0f, s.touchScale, messages);
+    readBool(root, "showFps", s.showFps, messages);
+    readFont(root, s.font, messages);
+    readNumber(root, "viewHeight", 4.0f, 40.0f, s.viewHeight, messages);
+    for (const auto& [key, value] : root.items())
+        if (key != "volume" && key != "fullscreen" && key != "touchScale" && key != "showFps" && key != "font" &&
+            key != "viewHeight")
+            messages.push_back(std::string(fileName) + ": unknown key \"" + key + "\" is ignored");
+    return s;
+}
+
+std::string Settings::toText() const {
+    std::ostringstream o;
+    o << "// Arcwood settings. Delete this file to get the defaults back.\n"
+      << "{\n"
+      << "  // Master volume of all sounds, from 0 (silent) to 1.\n"
+      << "  \"volume\": " << show(volume) << ",\n"
+      << "  // Start in fullscreen (F11 switches while playing).\n"
+      << "  \"fullscreen\": " << (fullscreen ? "true" : "false") << ",\n"
+      << "  // Size of the on-screen stick, from 0.5 to 2.\n"
+      << "  \"touchScale\": " << show(touchScale) << ",\n"
+      << "  // Show the frame rate in the top right corner.\n"
+      << "  \"showFps\": " << (showFps ? "true" : "false") << ",\n"
+      << "  // The TrueType font for all text (Debian package fonts-dejavu-core).\n"
+      << "  \"font\": " << show(Json(font)) << ",\n"
+      << "  // World units seen from the bottom to the top of the screen, from 4 to 40.\n"
+      << "  \"viewHeight\": " << show(viewHeight) << "\n"
+      << "}\n";
+    return o.str();
+}
+
+Settings Settings::loadOrCreate(const std::string& folder, std::vector<std::string>& messages) {
+    const std::filesystem::path path = std::filesystem::path(folder) / fileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Settings defaults;
+        std::ofstream out(path, std::ios::binary);
+        out << defaults.toText();
+        if (!out) messages.push_back(path.string() + ": cannot be written - using the default settings");
+        return defaults;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), messages);
+}
+
+}  // namespace platform::frontend

@@ -1,0 +1,107 @@
+// The game's own hub and level, played through their buttons: the hub leads to the level,
+// which starts held paused, pauses on request, and leads back to the hub.
+#include <gtest/gtest.h>
+
+#include "hero/health.hpp"
+#include "platform/Button.hpp"
+#include "platform/Content.hpp"
+#include "platform/Simulator.hpp"
+#include "platform/Stage.hpp"
+
+namespace {
+
+struct Game {
+    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
+    Game() {
+        stage.useTemporaryDataFolder();
+        stage.step();
+    }
+    void click(const std::string& path) {
+        stage.get<platform::Button>(path).click();
+        stage.step();
+    }
+    /// From the hub's title card into the running level.
+    void enterLevel() {
+        click("/Canvas/StartCard");
+        click("/Canvas/Arena");
+        stage.step();  // the level's first frame: its behaviours begin
+        click("/Canvas/PauseMenu/StartCard/Start");
+    }
+    bool shown(const std::string& path) const { return stage.object(path).activeInHierarchy(); }
+    float timeScale() const { return stage.engine.time.timeScale; }
+};
+
+}  // namespace
+
+TEST(SceneFlow, HubShowsNoPanelAndItsButtonsSwitchThem) {
+    Game g;
+    EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
+    EXPECT_TRUE(g.shown("/Canvas/StartCard"));
+    for (const char* panel : {"/Canvas/InventoryPanel", "/Canvas/UpgradePanel", "/Canvas/StorePanel"})
+        EXPECT_FALSE(g.shown(panel)) << panel;
+    g.click("/Canvas/StartCard");
+    EXPECT_FALSE(g.shown("/Canvas/StartCard"));
+    g.click("/Canvas/Store");
+    EXPECT_TRUE(g.shown("/Canvas/StorePanel"));
+    g.click("/Canvas/Inventory");
+    EXPECT_TRUE(g.shown("/Canvas/InventoryPanel"));
+    EXPECT_FALSE(g.shown("/Canvas/StorePanel"));
+    g.click("/Canvas/InventoryPanel/Close");
+    EXPECT_FALSE(g.shown("/Canvas/InventoryPanel"));
+}
+
+TEST(SceneFlow, LevelStartsPausedResumesAndPausesThroughItsButtons) {
+    Game g;
+    g.click("/Canvas/StartCard");
+    g.click("/Canvas/Arena");
+    ASSERT_EQ(g.stage.engine.sceneIndex(), 1);
+    g.stage.step();
+    EXPECT_TRUE(g.shown("/Canvas/PauseMenu"));
+    EXPECT_TRUE(g.shown("/Canvas/PauseMenu/StartCard"));
+    EXPECT_EQ(g.timeScale(), 0.0f);
+    const platform::Vec3 before = g.stage.object("/Wave/Chaser").position();
+    g.stage.step(30);
+    EXPECT_EQ(g.stage.object("/Wave/Chaser").position(), before);
+
+    g.click("/Canvas/PauseMenu/StartCard/Start");
+    EXPECT_EQ(g.timeScale(), 1.0f);
+    EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
+    g.stage.step(30);
+    EXPECT_NE(g.stage.object("/Wave/Chaser").position(), before);
+
+    g.click("/Canvas/PauseButton");
+    EXPECT_TRUE(g.shown("/Canvas/PauseMenu"));
+    EXPECT_FALSE(g.shown("/Canvas/PauseMenu/StartCard"));
+    g.click("/Canvas/PauseMenu/Resume");
+    EXPECT_EQ(g.timeScale(), 1.0f);
+    g.click("/Canvas/PauseButton");
+    g.click("/Canvas/PauseMenu/Hub");
+    EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
+}
+
+TEST(SceneFlow, DeathScreenRevivesForJemsOrReturnsToTheHub) {
+    Game g;
+    g.enterLevel();
+    arcwood::health::HP = 0.0f;
+    g.stage.step();
+    EXPECT_TRUE(g.shown("/Canvas/DeathScreen"));
+    g.click("/Canvas/DeathScreen/Revive");
+    EXPECT_FALSE(g.shown("/Canvas/DeathScreen"));
+    EXPECT_EQ(g.timeScale(), 1.0f);
+    arcwood::health::HP = 0.0f;
+    g.stage.step();
+    g.click("/Canvas/DeathScreen/Return");
+    EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
+}
+
+TEST(SceneFlow, LevelCompletePanelAppearsOnceTheWaveIsGone) {
+    Game g;
+    g.enterLevel();
+    EXPECT_FALSE(g.shown("/Canvas/LevelComplete"));
+    platform::Object& wave = g.stage.object("/Wave");
+    for (int i = 0; i < wave.childCount(); ++i) g.stage.engine.destroy(wave.child(i));
+    g.stage.step(2);
+    EXPECT_TRUE(g.shown("/Canvas/LevelComplete"));
+    g.click("/Canvas/LevelComplete/Again");
+    EXPECT_EQ(g.stage.engine.sceneIndex(), 1);
+}

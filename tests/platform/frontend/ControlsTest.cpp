@@ -1,0 +1,150 @@
+// The touch controls as a player's fingers use them: the stick, buttons clicked on release,
+// several fingers at once, Escape for the pause button, keys by name and typing in a field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/Button.hpp"
+#include "platform/InputField.hpp"
+#include "platform/Stage.hpp"
+#include "platform/frontend/Controls.hpp"
+#include "platform/frontend/Offscreen.hpp"
+#include "platform/frontend/Renderer.hpp"
+
+using namespace platform::frontend;
+using platform::Vec2;
+
+namespace {
+
+// The fire button sits bottom right; the pause button top right; a panel image bottom centre
+// covers a button below it; the code field is in the middle.
+const char* const scene = R"({"objects": [
+  {"name": "Canvas", "children": [
+    {"name": "Fire", "components": {"Button": {"anchor": [1, 0], "size": [200, 200], "offset": [-150, 150]}}},
+    {"name": "PauseButton", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80]}}},
+    {"name": "Hidden", "components": {"Button": {"anchor": [0.5, 0], "size": [100, 100], "offset": [0, 100]}}},
+    {"name": "Cover", "components": {"Image": {"anchor": [0.5, 0], "size": [300, 300], "offset": [0, 100]}}},
+    {"name": "Code", "components": {"InputField": {"anchor": [0.5, 0.5], "size": [400, 80]}}}
+  ]}
+]})";
+
+constexpr int width = 960;
+constexpr int height = 540;  // half the reference size: reference pixels are halved
+
+struct Rig {
+    platform::Stage stage{scene};
+    OffscreenTarget target{width, height};
+    Renderer renderer{target.renderer(), Settings{}, stage.engine.log};
+    Controls controls{Settings{}};
+
+    Rig() {
+        stage.step();
+        renderer.draw(stage.engine, {}, 0.016f);
+    }
+    FrameInput frame() { return controls.takeFrame(0.016, stage.engine, renderer); }
+    void down(std::int64_t id, Vec2 p) { controls.fingerDown(id, p, stage.engine, renderer); }
+    void up(std::int64_t id, Vec2 p) { controls.fingerUp(id, p, stage.engine, renderer); }
+};
+
+const Vec2 fire{width - 75.0f, height - 75.0f};
+const Vec2 stickStart{150.0f, 400.0f};
+// The stick's reach at this screen size: 110 reference pixels.
+constexpr float reach = 110.0f * height / 1080.0f;
+
+}  // namespace
+
+TEST(Controls, ButtonIsClickedOnReleaseOverItAndLooksPressedWhileHeld) {
+    Rig r;
+    r.down(1, fire);
+    EXPECT_TRUE(r.frame().clicks.empty());
+    const Overlay held = r.controls.overlay(r.renderer);
+    ASSERT_EQ(held.pressedButtons.size(), 1u);
+    EXPECT_EQ(held.pressedButtons[0], r.stage.get<platform::Button>("/Canvas/Fire").id());
+    r.up(1, fire);
+    EXPECT_EQ(r.frame().clicks, std::vector<std::string>{"/Canvas/Fire"});
+
+    r.down(2, fire);
+    r.controls.fingerMove(2, {width / 2.0f, 20.0f});
+    EXPECT_TRUE(r.controls.overlay(r.renderer).pressedButtons.empty());
+    r.up(2, {width / 2.0f, 20.0f});  // slid off: no click
+    EXPECT_TRUE(r.frame().clicks.empty());
+}
+
+TEST(Controls, ImageAboveAButtonTakesTheTouch) {
+    Rig r;
+    const Vec2 hidden{width / 2.0f, height - 50.0f};
+    r.down(1, hidden);
+    r.up(1, hidden);
+    EXPECT_TRUE(r.frame().clicks.empty());
+}
+
+TEST(Controls, StickAppearsWhereTheFingerLandsWithADeadZone) {
+    Rig r;
+    r.down(1, stickStart);
+    r.controls.fingerMove(1, stickStart + Vec2(reach * 0.1f, 0.0f));
+    FrameInput in = r.frame();
+    EXPECT_EQ(in.horizontal, 0.0f);
+    r.controls.fingerMove(1, stickStart + Vec2(reach * 3.0f, 0.0f));
+    in = r.frame();
+    EXPECT_FLOAT_EQ(in.horizontal, 1.0f);
+    EXPECT_EQ(in.vertical, 0.0f);
+    r.controls.fingerMove(1, stickStart + Vec2(0.0f, -reach * 0.575f));  // up, halfway past the dead zone
+    in = r.frame();
+    EXPECT_NEAR(in.vertical, 0.5f, 1e-4);
+    const Overlay o = r.controls.overlay(r.renderer);
+    EXPECT_TRUE(o.stickActive);
+    EXPECT_EQ(o.stickOrigin, stickStart);
+    r.up(1, stickStart);
+    EXPECT_EQ(r.frame().vertical, 0.0f);
+}
+
+TEST(Controls, SteerAndFireWithTwoFingersAtOnce) {
+    Rig r;
+    r.down(1, stickStart);
+    r.controls.fingerMove(1, stickStart + Vec2(-reach, 0.0f));
+    r.down(2, fire);
+    r.up(2, fire);
+    const FrameInput in = r.frame();
+    EXPECT_FLOAT_EQ(in.horizontal, -1.0f);
+    EXPECT_EQ(in.clicks, std::vector<std::string>{"/Canvas/Fire"});
+}
+
+TEST(Controls, KeysReachTheGameByNameAndDriveTheAxesAndVirtualButtons) {
+    Rig r;
+    r.controls.key("left", true, r.stage.engine);
+    r.controls.key("a", true, r.stage.engine);
+    r.controls.key("space", true, r.stage.engine);
+    r.controls.key("z", true, r.stage.engine);
+    FrameInput in = r.frame();
+    EXPECT_EQ(in.horizontal, -1.0f);
+    EXPECT_EQ(in.keys, (std::vector<std::string>{"a", "left", "space", "z"}));
+    EXPECT_TRUE(in.jump);
+    EXPECT_TRUE(in.fire1);
+    in = r.frame();
+    EXPECT_FALSE(in.jump);  // pressed in one frame only
+    EXPECT_EQ(in.horizontal, -1.0f);
+    r.controls.key("left", false, r.stage.engine);
+    EXPECT_EQ(r.frame().horizontal, 0.0f);
+}
+
+TEST(Controls, EscapeClicksTheFirstLivePauseButton) {
+    Rig r;
+    r.controls.key("escape", true, r.stage.engine);
+    EXPECT_EQ(r.frame().clicks, std::vector<std::string>{"/Canvas/PauseButton"});
+    r.stage.object("/Canvas/PauseButton").setActive(false);
+    r.controls.key("escape", false, r.stage.engine);
+    r.controls.key("escape", true, r.stage.engine);
+    EXPECT_TRUE(r.frame().clicks.empty());
+}
+
+TEST(Controls, TypingGoesToTheFocusedFieldNotToTheDeveloperKeys) {
+    Rig r;
+    const Vec2 field{width / 2.0f, height / 2.0f};
+    r.down(1, field);
+    r.up(1, field);
+    EXPECT_EQ(r.controls.overlay(r.renderer).focusedField, r.stage.get<platform::InputField>("/Canvas/Code").id());
+    r.controls.key("a", true, r.stage.engine);
+    r.controls.key("backspace", true, r.stage.engine);
+    const FrameInput in = r.frame();
+    EXPECT_TRUE(in.keys.empty());
+}
