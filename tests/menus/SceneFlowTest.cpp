@@ -7,6 +7,9 @@
 #include "platform/Content.hpp"
 #include "platform/Simulator.hpp"
 #include "platform/Stage.hpp"
+#include "platform/frontend/Controls.hpp"
+#include "platform/frontend/Offscreen.hpp"
+#include "platform/frontend/Renderer.hpp"
 
 namespace {
 
@@ -104,4 +107,40 @@ TEST(SceneFlow, LevelCompletePanelAppearsOnceTheWaveIsGone) {
     EXPECT_TRUE(g.shown("/Canvas/LevelComplete"));
     g.click("/Canvas/LevelComplete/Again");
     EXPECT_EQ(g.stage.engine.sceneIndex(), 1);
+}
+
+TEST(SceneFlow, KeysReachEveryScreenOfTheLevel) {
+    Game g;
+    g.click("/Canvas/StartCard");
+    g.click("/Canvas/Arena");
+    g.stage.step();
+    namespace fe = platform::frontend;
+    fe::OffscreenTarget target{960, 540};
+    fe::Renderer renderer{target.renderer(), fe::Settings{}, g.stage.engine.log};
+    fe::Controls controls{fe::Settings{}};
+    // A key is pressed and released; the frame's clicks go to the buttons, as the session does.
+    const auto press = [&](const char* key) {
+        controls.key(key, true, g.stage.engine);
+        controls.key(key, false, g.stage.engine);
+        const fe::FrameInput in = controls.takeFrame(0.016, g.stage.engine, renderer);
+        ASSERT_FALSE(in.clicks.empty()) << key;
+        for (const std::string& path : in.clicks) g.click(path);
+    };
+    press("return");
+    EXPECT_EQ(g.timeScale(), 1.0f);
+    EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
+    press("escape");
+    EXPECT_TRUE(g.shown("/Canvas/PauseMenu"));
+    press("return");
+    EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
+
+    arcwood::health::HP = 0.0f;
+    g.stage.step();
+    ASSERT_TRUE(g.shown("/Canvas/DeathScreen"));
+    press("return");  // revive
+    EXPECT_FALSE(g.shown("/Canvas/DeathScreen"));
+    arcwood::health::HP = 0.0f;
+    g.stage.step();
+    press("h");  // back to the hub
+    EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
 }

@@ -2,6 +2,8 @@
 // several fingers at once, Escape for the pause button, keys by name and typing in a field.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/Button.hpp"
@@ -147,4 +149,63 @@ TEST(Controls, TypingGoesToTheFocusedFieldNotToTheDeveloperKeys) {
     r.controls.key("backspace", true, r.stage.engine);
     const FrameInput in = r.frame();
     EXPECT_TRUE(in.keys.empty());
+}
+
+namespace {
+
+SDL_Event padAxis(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event padButton(SDL_GameControllerButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+}  // namespace
+
+TEST(Controls, ControllerSteersPressesTheButtonsAndHidesTheStickWhileInUse) {
+    Rig r;
+    r.stage.get<platform::Button>("/Canvas/Fire").key = "z";
+    const auto send = [&](const SDL_Event& e) { r.controls.handle(e, r.stage.engine, r.renderer); };
+    EXPECT_TRUE(r.controls.overlay(r.renderer).stickHint);
+
+    send(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    FrameInput in = r.frame();
+    EXPECT_EQ(in.horizontal, 1.0f);
+    EXPECT_EQ(in.vertical, 0.0f);
+    EXPECT_FALSE(r.controls.overlay(r.renderer).stickHint);
+    send(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768));  // pushed away from the player: up
+    in = r.frame();  // the stick's reach is a circle: a full diagonal is one unit long
+    EXPECT_NEAR(in.horizontal, 0.7071f, 1e-3f);
+    EXPECT_NEAR(in.vertical, 0.7071f, 1e-3f);
+
+    send(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000));  // inside the dead zone
+    send(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    in = r.frame();
+    EXPECT_EQ(in.horizontal, 0.0f);
+    EXPECT_EQ(in.vertical, 0.0f);
+
+    send(padButton(SDL_CONTROLLER_BUTTON_B, true));
+    send(padButton(SDL_CONTROLLER_BUTTON_B, false));
+    in = r.frame();
+    EXPECT_TRUE(in.fire1);
+    EXPECT_EQ(in.clicks, std::vector<std::string>{"/Canvas/Fire"});
+
+    send(padButton(SDL_CONTROLLER_BUTTON_START, true));
+    EXPECT_EQ(r.frame().clicks, std::vector<std::string>{"/Canvas/PauseButton"});
+
+    send(padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+    EXPECT_EQ(r.frame().horizontal, -1.0f);
+    send(padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
+    EXPECT_EQ(r.frame().horizontal, 0.0f);
+
+    r.down(1, stickStart);  // a touch brings the on-screen stick back
+    EXPECT_TRUE(r.controls.overlay(r.renderer).stickHint);
 }
