@@ -3,6 +3,7 @@
 #include "control/obgectDestroer.hpp"
 #include "hero/mana.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GuardedStep.hpp"
 #include "platform/RigidBody.hpp"
 
 namespace arcwood {
@@ -31,16 +32,6 @@ namespace {
 
 constexpr std::int32_t weaponKinds = 4;
 constexpr float secondaryCost = 10.0f;
-
-// A missing bar fails only its own drawing (logged once); the cooldowns go on without it.
-template <class Step>
-void guarded(const platform::Behaviour& self, Step step) {
-    try {
-        step();
-    } catch (const platform::MissingReferenceError& e) {
-        platform::engine().reportHookError(self, "tick", e.what());
-    }
-}
 
 // With a cooldown length of 0 the fraction is 0 / 0; the weapon is always ready then, so the bar
 // shows full instead of handing the image a NaN.
@@ -72,8 +63,9 @@ void fireType::tick() {
 
 void fireType::drawBars() {
     const float length = obgectDestroer::useTimer;
-    guarded(*this, [&] { useTimer->setFillAmount(barFraction(timer, length)); });
-    guarded(*this, [&] { scandryUseTimer->setFillAmount(barFraction(scandryTimer, length)); });
+    // A missing bar fails only its own drawing (logged once); the cooldowns go on without it.
+    platform::runGuardedStep(*this, "tick", [&] { useTimer->setFillAmount(barFraction(timer, length)); });
+    platform::runGuardedStep(*this, "tick", [&] { scandryUseTimer->setFillAmount(barFraction(scandryTimer, length)); });
 }
 
 void fireType::growTimers() {

@@ -4,6 +4,7 @@
 #include "hero/health.hpp"
 #include "hero/recordMath.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GuardedStep.hpp"
 
 namespace arcwood {
 
@@ -82,11 +83,7 @@ void obgectDestroer::shakeCamera() {
     arcwood::Shake* shake = Shake.tryGet();
     if (!shake) return;
     // A shake without its animator fails only the shake; the tick is still counted.
-    try {
-        shake->CamShake();
-    } catch (const platform::MissingReferenceError& e) {
-        platform::engine().reportHookError(*this, "tick", e.what());
-    }
+    platform::runGuardedStep(*this, "tick", [&] { shake->CamShake(); });
 }
 
 void obgectDestroer::onRemove() {

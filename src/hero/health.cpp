@@ -2,6 +2,7 @@
 
 #include "hero/recordMath.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GuardedStep.hpp"
 
 namespace arcwood {
 
@@ -23,33 +24,25 @@ namespace {
 
 constexpr std::int32_t reviveCost = 20;
 
-// A missing record, bar or death screen fails only the step that needs it (logged once), so a
-// paid revive still restarts time even when the death screen is gone.
-template <class Step>
-void guarded(const platform::Behaviour& self, const char* hook, Step step) {
-    try {
-        step();
-    } catch (const platform::MissingReferenceError& e) {
-        platform::engine().reportHookError(self, hook, e.what());
-    }
-}
-
 }  // namespace
 
+// Each step that needs the record, the bar or the death screen runs guarded: a missing one fails
+// only that step (logged once), so a paid revive still restarts time when the death screen is gone.
 void health::begin() {
     if (auto* image = object().find<platform::Image>()) healthBar = platform::refTo(*image);
-    guarded(*this, "begin", [&] { maxHealth = static_cast<float>(hs->health); });
+    platform::runGuardedStep(*this, "begin", [&] { maxHealth = static_cast<float>(hs->health); });
     HP = maxHealth;
-    guarded(*this, "begin", [&] { DeathSeane->setActive(false); });
+    platform::runGuardedStep(*this, "begin", [&] { DeathSeane->setActive(false); });
 }
 
 void health::tick() {
     // With a maximum of 0 the fraction is undefined: the bar shows empty rather than NaN.
-    guarded(*this, "tick", [&] { healthBar->setFillAmount(maxHealth == 0.0f ? 0.0f : HP / maxHealth); });
+    platform::runGuardedStep(*this, "tick",
+                             [&] { healthBar->setFillAmount(maxHealth == 0.0f ? 0.0f : HP / maxHealth); });
     // Without a death screen time is not stopped either: a frozen game with no revive button
     // would leave the player stuck.
     if (HP <= 0.0f)
-        guarded(*this, "tick", [&] {
+        platform::runGuardedStep(*this, "tick", [&] {
             DeathSeane->setActive(true);
             platform::time().timeScale = 0.0f;
         });
@@ -61,7 +54,7 @@ void health::tick() {
 }
 
 void health::healthWithSave() {
-    guarded(*this, "healthWithSave", [&] { maxHealth = adsHealth + static_cast<float>(hs->health); });
+    platform::runGuardedStep(*this, "healthWithSave", [&] { maxHealth = adsHealth + static_cast<float>(hs->health); });
     HP = maxHealth;
 }
 
@@ -72,7 +65,7 @@ void health::reLive() {
     if (hs->jem < reviveCost) return;
     HP = maxHealth;
     hs->jem = addSaturating(hs->jem, -reviveCost);  // record counters never wrap
-    guarded(*this, "reLive", [&] { DeathSeane->setActive(false); });
+    platform::runGuardedStep(*this, "reLive", [&] { DeathSeane->setActive(false); });
     platform::time().timeScale = 1.0f;
 }
 

@@ -1,6 +1,7 @@
 #include "hero/mana.hpp"
 
 #include "platform/Engine.hpp"
+#include "platform/GuardedStep.hpp"
 
 namespace arcwood {
 
@@ -21,27 +22,18 @@ namespace {
 // The refill goes with a revive, which costs this many jems.
 constexpr std::int32_t reviveCost = 20;
 
-// A missing record or bar fails only the step that needs it (logged once).
-template <class Step>
-void guarded(const platform::Behaviour& self, const char* hook, Step step) {
-    try {
-        step();
-    } catch (const platform::MissingReferenceError& e) {
-        platform::engine().reportHookError(self, hook, e.what());
-    }
-}
-
 }  // namespace
 
+// Each step that needs the record or the bar runs guarded: a missing one fails only that step.
 void mana::begin() {
     if (auto* image = object().find<platform::Image>()) manaBar = platform::refTo(*image);
-    guarded(*this, "begin", [&] { maxMana = static_cast<float>(hs->mana); });
+    platform::runGuardedStep(*this, "begin", [&] { maxMana = static_cast<float>(hs->mana); });
     MP = maxMana;
 }
 
 void mana::tick() {
     // With a maximum of 0 the fraction is undefined: the bar shows empty rather than NaN.
-    guarded(*this, "tick", [&] { manaBar->setFillAmount(maxMana == 0.0f ? 0.0f : MP / maxMana); });
+    platform::runGuardedStep(*this, "tick", [&] { manaBar->setFillAmount(maxMana == 0.0f ? 0.0f : MP / maxMana); });
     if (MP <= 0.0f) MP = 0.0f;
     if (MP >= maxMana) MP = maxMana;
     // The developer keys act after the clamps, so their change is clamped on the next frame.
@@ -50,7 +42,7 @@ void mana::tick() {
 }
 
 void mana::manaWithSave() {
-    guarded(*this, "manaWithSave", [&] { maxMana = adsMana + static_cast<float>(hs->mana); });
+    platform::runGuardedStep(*this, "manaWithSave", [&] { maxMana = adsMana + static_cast<float>(hs->mana); });
     MP = maxMana;
 }
 

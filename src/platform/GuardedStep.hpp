@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Engine.hpp"
+#include "platform/Errors.hpp"
+
+namespace platform {
+
+/// Runs one step of a hook so that a missing reference fails only that step: the error is logged
+/// once (per behaviour, hook and message) and the hook goes on with its next step.
+template <class Step>
+void runGuardedStep(const Behaviour& self, const char* hook, Step step) {
+    try {
+        step();
+    } catch (const MissingReferenceError& e) {
+        engine().reportHookError(self, hook, e.what());
+    }
+}
+
+}  // namespace platform
