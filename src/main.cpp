@@ -120,7 +120,7 @@ Options parse(int argc, char** argv) {
         setFlag(o, flag, argv[++i]);
     }
     if (o.sim.frames < 0) throw ParseError{"--frames must not be negative"};
-    if (!(o.sim.dt >= 0.0)) throw ParseError{"--dt must not be negative"};
+    if (!(o.sim.dt >= 0.0 && o.sim.dt <= 1.0)) throw ParseError{"--dt must be from 0 to 1 second"};
     if (o.headless && !o.screenshot.empty()) throw ParseError{"--headless and --screenshot do not go together"};
     if (!o.record.empty() && (o.headless || !o.screenshot.empty()))
         throw ParseError{"--record records the player in the window; leave out --headless and --screenshot"};

@@ -1,5 +1,6 @@
 #include "platform/frontend/InputRecord.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -82,11 +83,32 @@ Json frameToJson(const FrameInput& f, const std::vector<std::string>* keys) {
     return j;
 }
 
+/// A whole number in [low, high]; anything else (a fraction, 1e20) is refused before it is converted.
+std::int64_t wholeNumber(const Json& j, const char* key, std::int64_t low, std::int64_t high) {
+    const Json& v = j.at(key);
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                                             : v.is_number_integer() && v.get<std::int64_t>() >= low &&
+                                                   v.get<std::int64_t>() <= high;
+    if (!fits)
+        throw ContentError("\"" + std::string(key) + "\" must be a whole number from " + std::to_string(low) + " to " +
+                           std::to_string(high) + ", got " + v.dump());
+    return v.get<std::int64_t>();
+}
+
+/// A number in [low, high]; the JSON reader turns 1e400 into infinity, which this refuses too.
+double boundedNumber(const Json& v, const char* what, double low, double high) {
+    if (!v.is_number() || !(v.get<double>() >= low && v.get<double>() <= high))
+        throw ContentError(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
+                           std::to_string(high) + ", got " + v.dump());
+    return v.get<double>();
+}
+
 FrameInput frameFromJson(const Json& j, std::vector<std::string>& keys) {
     FrameInput f;
-    f.dt = j.at("dt").get<double>();
-    f.horizontal = j.at("axes").at(0).get<float>();
-    f.vertical = j.at("axes").at(1).get<float>();
+    // A frame longer than a second is not a recorded frame; the engine would cap it anyway.
+    f.dt = boundedNumber(j.at("dt"), "\"dt\"", 0.0, 1.0);
+    f.horizontal = static_cast<float>(boundedNumber(j.at("axes").at(0), "an axis", -1.0, 1.0));
+    f.vertical = static_cast<float>(boundedNumber(j.at("axes").at(1), "an axis", -1.0, 1.0));
     if (j.contains("keys")) keys = j["keys"].get<std::vector<std::string>>();
     f.keys = keys;
     const Json press = j.value("press", Json::array());
@@ -147,11 +169,12 @@ InputRecording InputRecording::read(const std::string& path) {
             const Json j = parseJson(line, where);
             if (number == 1) {
                 if (j.value("arcwood", "") != magic) throw ContentError(where + ": not an arcwood input recording");
-                if (j.value("version", 0) != version)
-                    throw ContentError(where + ": recording version " + j.value("version", Json(0)).dump() +
-                                       " is not " + std::to_string(version));
-                r.seed = j.at("seed").get<std::uint32_t>();
-                r.scene = j.at("scene").get<int>();
+                const Json found = j.value("version", Json(0));
+                if (!found.is_number_integer() || found.get<std::int64_t>() != version)
+                    throw ContentError(where + ": recording version " + found.dump() + " is not " +
+                                       std::to_string(version));
+                r.seed = static_cast<std::uint32_t>(wholeNumber(j, "seed", 0, UINT32_MAX));
+                r.scene = static_cast<int>(wholeNumber(j, "scene", 0, INT32_MAX));
                 const Json files = j.value("files", Json::object());
                 for (const auto& [name, data] : files.items())
                     r.files.emplace_back(name, fromBase64(data.get<std::string>()));

@@ -44,9 +44,12 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
 void MixerAudio::play(const std::string& clip, float volume) {
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
-    const int channel = Mix_PlayChannel(-1, c, 0);
+    // The volume is set on a free channel before the cue starts, so its first samples are not
+    // mixed at the previous cue's volume.
+    const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;  // every channel busy: this cue is dropped
     Mix_Volume(channel, static_cast<int>(std::clamp(volume * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (Mix_PlayChannel(channel, c, 0) < 0) return;
     ++played_;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/frontend/ObjectPath.hpp"
 
+#include <charconv>
+
 #include <cctype>
 
 #include "platform/Engine.hpp"
@@ -34,7 +36,10 @@ std::pair<std::string, int> parseSegment(const std::string& s) {
     const std::string digits = s.substr(open + 1, s.size() - open - 2);
     for (char c : digits)
         if (!std::isdigit(static_cast<unsigned char>(c))) return {s, 0};
-    return {s.substr(0, open), std::stoi(digits)};
+    int place = 0;
+    // A place too large for an int names no object; the whole segment is then taken as a name.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), place).ec != std::errc()) return {s, 0};
+    return {s.substr(0, open), place};
 }
 
 Object* childNamed(const Engine& e, const std::vector<SlotId>& level, const std::string& name, int place) {

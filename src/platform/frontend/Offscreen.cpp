@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace platform::frontend {
@@ -60,11 +61,9 @@ void OffscreenTarget::savePng(const std::string& path) const {
 }
 
 Picture loadPng(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!s) throw std::runtime_error("cannot read " + path + ": " + IMG_GetError());
-    Picture p = copyOut(s);
-    SDL_FreeSurface(s);
-    return p;
+    return copyOut(s.get());
 }
 
 }  // namespace platform::frontend

@@ -119,17 +119,23 @@ std::string Settings::toText() const {
 
 Settings Settings::loadOrCreate(const std::string& folder, std::vector<std::string>& messages) {
     const std::filesystem::path path = std::filesystem::path(folder) / fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Settings defaults;
-        std::ofstream out(path, std::ios::binary);
-        out << defaults.toText();
-        if (!out) messages.push_back(path.string() + ": cannot be written - using the default settings");
-        return defaults;
+    std::error_code missing;
+    if (std::filesystem::exists(path, missing)) {
+        std::ifstream in(path, std::ios::binary);
+        // A file that is there but cannot be read (its permissions) is the player's: it is kept.
+        if (!in) {
+            messages.push_back(path.string() + ": cannot be read - using the default settings");
+            return Settings{};
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return parse(text.str(), messages);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), messages);
+    const Settings defaults;
+    std::ofstream out(path, std::ios::binary);
+    out << defaults.toText();
+    if (!out) messages.push_back(path.string() + ": cannot be written - using the default settings");
+    return defaults;
 }
 
 }  // namespace platform::frontend

@@ -148,3 +148,37 @@ TEST(RecordReplay, RecordedFilesCannotLeaveTheDataFolder) {
     EXPECT_THROW(rec.restoreFiles(folder.path()), platform::ContentError);
     EXPECT_FALSE(fs::exists(fs::path(folder.path()).parent_path() / "outside.txt"));
 }
+
+TEST(RecordReplay, OutOfRangeNumbersAreRefusedNotConverted) {
+    TemporaryFolder files;
+    const std::string file = files.path() + "/odd.jsonl";
+    const std::string header = R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0})";
+    const std::string frame = R"({"dt": 0.016, "axes": [0, 0]})";
+    // Each case is a whole recording whose second line (or header) holds one bad number.
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"arcwood": "arcwood-input", "version": 1e20, "seed": 1, "scene": 0})", ":1"},
+        {R"({"arcwood": "arcwood-input", "version": 1, "seed": 1e20, "scene": 0})", ":1"},
+        {R"({"arcwood": "arcwood-input", "version": 1, "seed": -1, "scene": 0})", ":1"},
+        {R"({"arcwood": "arcwood-input", "version": 1, "seed": 4294967296, "scene": 0})", ":1"},
+        {R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 1e20})", ":1"},
+        {R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 1.5})", ":1"},
+        {header + "\n" + R"({"dt": 1e400, "axes": [0, 0]})", ":2"},
+        {header + "\n" + R"({"dt": -0.01, "axes": [0, 0]})", ":2"},
+        {header + "\n" + R"({"dt": 0.016, "axes": [1e300, 0]})", ":2"},
+        {header + "\n" + R"({"dt": 0.016, "axes": [0, -1.5]})", ":2"},
+    };
+    for (const auto& [text, line] : cases) {
+        std::ofstream(file) << text << "\n" << frame << "\n";
+        try {
+            InputRecording::read(file);
+            ADD_FAILURE() << "read " << text;
+        } catch (const platform::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("odd.jsonl") + line), std::string::npos) << e.what();
+        }
+    }
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 4294967295, "scene": 1})" "\n"
+                        << R"({"dt": 1, "axes": [-1, 1]})" "\n";
+    const InputRecording edge = InputRecording::read(file);
+    EXPECT_EQ(edge.seed, 4294967295u);
+    EXPECT_EQ(edge.frames.at(0).vertical, 1.0f);
+}
