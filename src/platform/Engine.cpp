@@ -221,6 +221,7 @@ void Engine::loadSceneNow(int buildIndex) {
         accumulator_ = 0.0;
     });
     sceneIndex_ = buildIndex;
+    ++sceneLoads_;
 }
 
 void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {

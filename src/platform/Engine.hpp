@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -84,6 +85,8 @@ public:
     /// Removes every object now.
     void clearScene();
     int sceneIndex() const { return sceneIndex_; }
+    /// How many scenes have been loaded so far; a change tells a frame that ended with a load.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
 
     // --- frame loop ---
     /// Runs one frame with the given unscaled frame time in seconds.
@@ -143,6 +146,7 @@ private:
     double accumulator_ = 0.0;
     int pendingScene_ = -1;
     int sceneIndex_ = -1;
+    std::uint64_t sceneLoads_ = 0;
     bool behavioursDirty_ = false;
     Engine* previous_ = nullptr;
 };

@@ -15,7 +15,8 @@ void Image::describe(Describer<Image>& d) {
         .field("anchor", &Image::anchor)
         .field("size", &Image::size)
         .field("offset", &Image::offset)
-        .field("order", &Image::order);
+        .field("order", &Image::order)
+        .field("blocksTouch", &Image::blocksTouch);
 }
 
 void Image::setFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }

@@ -18,6 +18,8 @@ class Image : public Component {
     Vec2 size{100.0f, 100.0f};
     Vec2 offset{0.0f, 0.0f};
     int order = 0;
+    /// Whether a finger on the image stops there; off for a picture laid on a button.
+    bool blocksTouch = true;
 
     float fillAmount() const { return fillAmount_; }
     /// Sets the fill fraction, limited to 0..1; NaN counts as empty.

@@ -119,14 +119,23 @@ TEST(SceneFlow, KeysReachEveryScreenOfTheLevel) {
     fe::Renderer renderer{target.renderer(), fe::Settings{}, g.stage.engine.log};
     fe::Controls controls{fe::Settings{}};
     // A key is pressed and released; the frame's clicks go to the buttons, as the session does.
-    const auto press = [&](const char* key) {
-        controls.key(key, true, g.stage.engine);
-        controls.key(key, false, g.stage.engine);
-        const fe::FrameInput in = controls.takeFrame(0.016, g.stage.engine, renderer);
-        ASSERT_FALSE(in.clicks.empty()) << key;
-        for (const std::string& path : in.clicks) g.click(path);
+    // The picture of the last frame decides which buttons a key can reach, as in the window.
+    const auto clicksOf = [&](const char* key) {
+        renderer.draw(g.stage.engine, {}, 0.016f);
+        controls.key(key, true, g.stage.engine, renderer);
+        controls.key(key, false, g.stage.engine, renderer);
+        return controls.takeFrame(0.016, g.stage.engine, renderer).clicks;
     };
+    const auto press = [&](const char* key) {
+        const std::vector<std::string> clicks = clicksOf(key);
+        ASSERT_FALSE(clicks.empty()) << key;
+        for (const std::string& path : clicks) g.click(path);
+    };
+    // Behind the pause menu the weapon keys reach nothing, as a finger would not.
+    EXPECT_TRUE(clicksOf("z").empty());
+    EXPECT_TRUE(clicksOf("c").empty());
     press("return");
+    EXPECT_EQ(clicksOf("z"), std::vector<std::string>{"/Canvas/PrimaryWeapon"});
     EXPECT_EQ(g.timeScale(), 1.0f);
     EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
     press("escape");

@@ -99,7 +99,7 @@ void Controls::fingerUp(std::int64_t id, Vec2 pixel, Engine& engine, const Rende
     if (Component* c = engine.resolveComponent(f.button)) clicks_.push_back(pathOf(c->object()));
 }
 
-void Controls::key(const std::string& name, bool down, Engine& engine) {
+void Controls::key(const std::string& name, bool down, Engine& engine, const Renderer& renderer) {
     if (!down) {
         held_.erase(name);
         return;
@@ -117,17 +117,20 @@ void Controls::key(const std::string& name, bool down, Engine& engine) {
     held_.insert(name);
     if (name == "space") jump_ = true;
     if (name == "left ctrl" || name == "z") fire1_ = true;
-    if (name == "escape") clickPauseButton(engine);
-    clickBoundButton(name, engine);
+    if (name == "escape") clickPauseButton(engine, renderer);
+    clickBoundButton(name, engine, renderer);
 }
 
-void Controls::clickBoundButton(const std::string& key, Engine& engine) {
-    const auto bound = [&key](const Object&, const Button& b) { return b.key == key; };
+// A key presses a button only where a finger could: not one hidden under a menu or the death screen.
+void Controls::clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer) {
+    const auto bound = [&](const Object&, const Button& b) { return b.key == key && renderer.isReachable(b.id()); };
     if (Button* b = firstButton(engine, engine.roots(), bound)) clicks_.push_back(pathOf(b->object()));
 }
 
-void Controls::clickPauseButton(Engine& engine) {
-    const auto pause = [](const Object& o, const Button&) { return o.name.find("Pause") != std::string::npos; };
+void Controls::clickPauseButton(Engine& engine, const Renderer& renderer) {
+    const auto pause = [&](const Object& o, const Button& b) {
+        return o.name.find("Pause") != std::string::npos && renderer.isReachable(b.id());
+    };
     if (Button* b = firstButton(engine, engine.roots(), pause)) clicks_.push_back(pathOf(b->object()));
 }
 
@@ -170,7 +173,11 @@ Vec2 Controls::stickAxes(const Renderer& renderer) const {
 }
 
 FrameInput Controls::takeFrame(double dt, Engine& engine, const Renderer& renderer) {
-    (void)engine;
+    // A field that went away (destroyed, hidden) gives the keyboard back to the game.
+    if (focused_.isSet()) {
+        const Component* field = engine.resolveComponent(focused_);
+        if (!field || !field->isLive()) focus({});
+    }
     FrameInput in;
     in.dt = dt;
     const auto held = [&](const char* k) { return held_.count(k) ? 1.0f : 0.0f; };
@@ -216,6 +223,12 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
     const auto mousePixel = [&](int x, int y) {
         return Vec2(static_cast<float>(x) * pixelRatio_.x, static_cast<float>(y) * pixelRatio_.y);
     };
+    // A trackpad's touches are not on the screen (its coordinates are the pad's): the mouse pointer
+    // it moves is the finger that counts.
+    if ((e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) &&
+        SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT &&
+        SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_INVALID)
+        return;
     switch (e.type) {
         case SDL_FINGERDOWN:
             fingerDown(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine, renderer);
@@ -238,10 +251,10 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
                 fingerUp(mouseFinger, mousePixel(e.button.x, e.button.y), engine, renderer);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) key(lower(SDL_GetKeyName(e.key.keysym.sym)), true, engine);
+            if (!e.key.repeat) key(lower(SDL_GetKeyName(e.key.keysym.sym)), true, engine, renderer);
             break;
         case SDL_KEYUP:
-            key(lower(SDL_GetKeyName(e.key.keysym.sym)), false, engine);
+            key(lower(SDL_GetKeyName(e.key.keysym.sym)), false, engine, renderer);
             break;
         case SDL_TEXTINPUT:
             if (focused_.isSet()) typeText(e.text.text, engine);
@@ -253,21 +266,24 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
             }
             break;
         default:
-            controllerEvent(e, engine);
+            controllerEvent(e, engine, renderer);
     }
 }
 
-void Controls::controllerEvent(const SDL_Event& e, Engine& engine) {
+void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Renderer& renderer) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
-                controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                const auto [it, added] = controllers_.emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)), c);
+                if (!added) SDL_GameControllerClose(c);  // announced twice: one reference is enough
+            }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
                 SDL_GameControllerClose(it->second);
                 controllers_.erase(it);
                 pad_ = dpad_ = Vec2(0.0f);
+                triggerDown_ = false;
                 controllerInUse_ = false;
             }
             break;
@@ -278,7 +294,7 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 if (v > 0.5f && !triggerDown_) {
                     fire1_ = true;
-                    clickBoundButton("z", engine);
+                    clickBoundButton("z", engine, renderer);
                 }
                 triggerDown_ = v > 0.5f;
             }
@@ -294,15 +310,15 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine) {
                 // and X for H (back to the hub).
                 case SDL_CONTROLLER_BUTTON_A:
                     jump_ = jump_ || down;
-                    if (down) clickBoundButton("return", engine);
+                    if (down) clickBoundButton("return", engine, renderer);
                     break;
                 case SDL_CONTROLLER_BUTTON_B:
                     fire1_ = fire1_ || down;
-                    if (down) clickBoundButton("z", engine);
+                    if (down) clickBoundButton("z", engine, renderer);
                     break;
-                case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("c", engine); break;
-                case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine); break;
-                case SDL_CONTROLLER_BUTTON_START: if (down) clickPauseButton(engine); break;
+                case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("c", engine, renderer); break;
+                case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine, renderer); break;
+                case SDL_CONTROLLER_BUTTON_START: if (down) clickPauseButton(engine, renderer); break;
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad_.x = down ? -1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad_.x = down ? 1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad_.y = down ? 1.0f : 0.0f; break;

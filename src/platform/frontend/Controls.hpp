@@ -48,7 +48,7 @@ public:
     void fingerMove(std::int64_t id, Vec2 pixel);
     void fingerUp(std::int64_t id, Vec2 pixel, Engine& engine, const Renderer& renderer);
     /// A key by its name ("left", "space", "a") went down or up.
-    void key(const std::string& name, bool down, Engine& engine);
+    void key(const std::string& name, bool down, Engine& engine, const Renderer& renderer);
 
 private:
     struct Finger {
@@ -59,12 +59,12 @@ private:
     };
     float stickRadius(const Renderer& renderer) const;
     Vec2 stickAxes(const Renderer& renderer) const;
-    void clickPauseButton(Engine& engine);
-    void clickBoundButton(const std::string& key, Engine& engine);
+    void clickPauseButton(Engine& engine, const Renderer& renderer);
+    void clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer);
     void typeText(const std::string& text, Engine& engine);
     void eraseLetter(Engine& engine);
     void focus(SlotId field);
-    void controllerEvent(const SDL_Event& e, Engine& engine);
+    void controllerEvent(const SDL_Event& e, Engine& engine, const Renderer& renderer);
 
     Settings settings_;
     Vec2 pixelRatio_{1.0f};

@@ -101,7 +101,11 @@ void FrontEnd::run(std::int64_t maxFrames, const InputRecording* replay) {
             input = replay->frames[replayed++];
             if (replayed == replay->frames.size()) session_.engine.log.info("replay finished; the player takes over");
         }
+        const std::uint64_t loads = session_.engine.sceneLoads();
         session_.runFrame(input);
+        // A scene loaded at the end of this frame has not begun: what its begin hides (panels, the
+        // level-complete card) would flash for a frame, so the last picture stays one frame longer.
+        if (session_.engine.sceneLoads() != loads) continue;
         Overlay overlay = controls_->overlay(*renderer_);
         fps = fps * 0.95 + (dt > 0.0 ? 1.0 / dt : 60.0) * 0.05;
         if (settings_.showFps) overlay.cornerText = std::to_string(static_cast<int>(fps + 0.5)) + " fps";

@@ -108,6 +108,9 @@ void Renderer::updateView(float realSeconds) {
     const Screen screen = view_.screen;
     view_.pixelsPerUnit = static_cast<float>(screen.height) / settings_.viewHeight;
     view_.centre = hasCamera_ ? cameraAt_ : Vec2(0.0f);
+    // As the engine does with a frame, a stalled or odd frame time (a replayed file's) counts as at
+    // most a third of a second, so the shake always runs down.
+    realSeconds = std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, 1.0f / 3.0f) : 0.0f;
     clock_ += realSeconds;
     if (shake_ > 0.0f) {
         const float strength = shakeUnits * (shake_ / shakeSeconds);
@@ -128,6 +131,10 @@ void Renderer::drawBackground() {
     // A ground grid of one world unit, so that movement shows even on an empty arena.
     const Vec2 low = view_.toWorld({0.0f, static_cast<float>(s.height)});
     const Vec2 high = view_.toWorld({static_cast<float>(s.width), 0.0f});
+    // Lines are counted in ints: a view flung beyond a million units (or to infinity) shows no grid.
+    constexpr float gridReach = 1e6f;
+    const auto inReach = [](Vec2 v) { return std::abs(v.x) < gridReach && std::abs(v.y) < gridReach; };
+    if (!inReach(low) || !inReach(high)) return;
     for (int x = static_cast<int>(std::floor(low.x)); x <= static_cast<int>(std::ceil(high.x)); ++x) {
         const Uint8 g = x % 5 == 0 ? 0x44 : 0x38;
         SDL_SetRenderDrawColor(sdl_, 0x2a, g, 0x33, 0xff);
@@ -148,6 +155,15 @@ void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 centre
     const TextImage img = text_->get(text, px, static_cast<int>(wrapWidth));
     if (!img.texture) return;
     drawCentred(sdl_, img.texture, img.width, img.height, centre, toSdl(color));
+}
+
+bool Renderer::isReachable(SlotId button) const {
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it)
+        if (it->hit.kind == Hit::Button && it->hit.component == button) {
+            const Hit top = hitTest(it->rect.centre());
+            return top.kind == Hit::Button && top.component == button;
+        }
+    return false;
 }
 
 Hit Renderer::hitTest(Vec2 pixel) const {

@@ -65,6 +65,8 @@ public:
     bool hasCamera() const { return hasCamera_; }
     /// The topmost widget under a pixel; images block what is below them.
     Hit hitTest(Vec2 pixel) const;
+    /// Whether the last frame drew this button where a finger could press it (nothing on top of its middle).
+    bool isReachable(SlotId button) const;
     /// Seconds of camera shake left.
     float shakeLeft() const { return shake_; }
     TextCache& text() { return *text_; }

@@ -60,7 +60,7 @@ void Renderer::collectWidgets(const Object& o, int order) {
         hit = {Hit::Field, field->id()};
     } else if (image) {
         widget = s.widgetRect(image->anchor, image->size, image->offset);
-        if (image->color.a > 0.1f) hit = {Hit::Blocker, image->id()};
+        if (image->blocksTouch && image->color.a > 0.1f) hit = {Hit::Blocker, image->id()};
     }
     const SlotId buttonId = button ? button->id() : SlotId{};
     if (image) ui_.push_back({UiItem::Picture, order, sequence_++, widget, o.ref(), image->id(), buttonId, true, hit});

@@ -113,10 +113,10 @@ TEST(Controls, SteerAndFireWithTwoFingersAtOnce) {
 
 TEST(Controls, KeysReachTheGameByNameAndDriveTheAxesAndVirtualButtons) {
     Rig r;
-    r.controls.key("left", true, r.stage.engine);
-    r.controls.key("a", true, r.stage.engine);
-    r.controls.key("space", true, r.stage.engine);
-    r.controls.key("z", true, r.stage.engine);
+    r.controls.key("left", true, r.stage.engine, r.renderer);
+    r.controls.key("a", true, r.stage.engine, r.renderer);
+    r.controls.key("space", true, r.stage.engine, r.renderer);
+    r.controls.key("z", true, r.stage.engine, r.renderer);
     FrameInput in = r.frame();
     EXPECT_EQ(in.horizontal, -1.0f);
     EXPECT_EQ(in.keys, (std::vector<std::string>{"a", "left", "space", "z"}));
@@ -125,17 +125,17 @@ TEST(Controls, KeysReachTheGameByNameAndDriveTheAxesAndVirtualButtons) {
     in = r.frame();
     EXPECT_FALSE(in.jump);  // pressed in one frame only
     EXPECT_EQ(in.horizontal, -1.0f);
-    r.controls.key("left", false, r.stage.engine);
+    r.controls.key("left", false, r.stage.engine, r.renderer);
     EXPECT_EQ(r.frame().horizontal, 0.0f);
 }
 
 TEST(Controls, EscapeClicksTheFirstLivePauseButton) {
     Rig r;
-    r.controls.key("escape", true, r.stage.engine);
+    r.controls.key("escape", true, r.stage.engine, r.renderer);
     EXPECT_EQ(r.frame().clicks, std::vector<std::string>{"/Canvas/PauseButton"});
     r.stage.object("/Canvas/PauseButton").setActive(false);
-    r.controls.key("escape", false, r.stage.engine);
-    r.controls.key("escape", true, r.stage.engine);
+    r.controls.key("escape", false, r.stage.engine, r.renderer);
+    r.controls.key("escape", true, r.stage.engine, r.renderer);
     EXPECT_TRUE(r.frame().clicks.empty());
 }
 
@@ -145,10 +145,16 @@ TEST(Controls, TypingGoesToTheFocusedFieldNotToTheDeveloperKeys) {
     r.down(1, field);
     r.up(1, field);
     EXPECT_EQ(r.controls.overlay(r.renderer).focusedField, r.stage.get<platform::InputField>("/Canvas/Code").id());
-    r.controls.key("a", true, r.stage.engine);
-    r.controls.key("backspace", true, r.stage.engine);
+    r.controls.key("a", true, r.stage.engine, r.renderer);
+    r.controls.key("backspace", true, r.stage.engine, r.renderer);
     const FrameInput in = r.frame();
     EXPECT_TRUE(in.keys.empty());
+    // Once the field is hidden, the keyboard is the game's again.
+    r.stage.object("/Canvas/Code").setActive(false);
+    r.frame();
+    EXPECT_FALSE(r.controls.overlay(r.renderer).focusedField.isSet());
+    r.controls.key("a", true, r.stage.engine, r.renderer);
+    EXPECT_EQ(r.frame().keys, std::vector<std::string>{"a"});
 }
 
 namespace {
