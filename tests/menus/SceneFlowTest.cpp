@@ -109,11 +109,8 @@ TEST(SceneFlow, LevelCompletePanelAppearsOnceTheWaveIsGone) {
     EXPECT_EQ(g.stage.engine.sceneIndex(), 1);
 }
 
-TEST(SceneFlow, KeysReachEveryScreenOfTheLevel) {
+TEST(SceneFlow, KeysReachEveryScreenOfTheHubAndTheLevel) {
     Game g;
-    g.click("/Canvas/StartCard");
-    g.click("/Canvas/Arena");
-    g.stage.step();
     namespace fe = platform::frontend;
     fe::OffscreenTarget target{960, 540};
     fe::Renderer renderer{target.renderer(), fe::Settings{}, g.stage.engine.log};
@@ -131,6 +128,15 @@ TEST(SceneFlow, KeysReachEveryScreenOfTheLevel) {
         ASSERT_FALSE(clicks.empty()) << key;
         for (const std::string& path : clicks) g.click(path);
     };
+    press("return");  // the title card
+    EXPECT_FALSE(g.shown("/Canvas/StartCard"));
+    g.click("/Canvas/Store");
+    press("escape");
+    EXPECT_FALSE(g.shown("/Canvas/StorePanel"));
+    press("return");  // into the arena
+    ASSERT_EQ(g.stage.engine.sceneIndex(), 1);
+    g.stage.step();  // the level's first frame: its behaviours begin
+
     // Behind the pause menu the weapon keys reach nothing, as a finger would not.
     EXPECT_TRUE(clicksOf("z").empty());
     EXPECT_TRUE(clicksOf("c").empty());

@@ -1,5 +1,6 @@
 #include "platform/frontend/Session.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
