@@ -318,7 +318,13 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
                     break;
                 case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("c", engine, renderer); break;
                 case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine, renderer); break;
-                case SDL_CONTROLLER_BUTTON_START: if (down) clickPauseButton(engine, renderer); break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    // Start is Escape: it pauses the level and closes a hub panel.
+                    if (down) {
+                        clickPauseButton(engine, renderer);
+                        clickBoundButton("escape", engine, renderer);
+                    }
+                    break;
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad_.x = down ? -1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad_.x = down ? 1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad_.y = down ? 1.0f : 0.0f; break;
