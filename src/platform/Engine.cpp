@@ -4,6 +4,7 @@
 
 #include "platform/Content.hpp"
 #include "platform/PhysicsWorld.hpp"
+#include "platform/ProgressStore.hpp"
 
 namespace platform {
 
@@ -41,6 +42,12 @@ Engine::~Engine() {
     clearScene();
     physics_.reset();
     currentEngine = previous_;
+}
+
+ProgressStore& Engine::progress() {
+    const std::string path = dataFolder + "/progress.json";
+    if (!progress_ || progress_->path() != path) progress_ = std::make_unique<ProgressStore>(path, log);
+    return *progress_;
 }
 
 Engine& Engine::current() { return *currentEngine; }

@@ -18,6 +18,7 @@ namespace platform {
 
 class PhysicsWorld;
 class Content;
+class ProgressStore;
 
 /// Sound output; the default back-end is silent.
 class AudioBackend {
@@ -45,6 +46,8 @@ public:
     Log log;
     /// The persistent data folder, without a trailing separator.
     std::string dataFolder;
+    /// The progress file in the data folder (read on first use; a new engine reads it again).
+    ProgressStore& progress();
 
     // --- objects ---
     /// Creates an empty active object under `parent` (a root object when empty).
@@ -142,6 +145,7 @@ private:
     std::set<std::tuple<std::uint32_t, std::string, std::string>> reported_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<ProgressStore> progress_;
     std::shared_ptr<Content> content_;
     double accumulator_ = 0.0;
     int pendingScene_ = -1;

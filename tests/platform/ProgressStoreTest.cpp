@@ -1,0 +1,66 @@
+// The progress file beside the hero's save: sections survive a restart, unchanged values do not
+// rewrite the file, and a damaged file is kept aside with one logged error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/FileStore.hpp"
+#include "platform/ProgressStore.hpp"
+#include "platform/Stage.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kEmptyScene = R"({"objects": []})";
+
+int keptCopies(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind("progress.json.unreadable-", 0) == 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(ProgressStore, SectionsSurviveANewEngineOnTheSameFolder) {
+    platform::Stage first(kEmptyScene);
+    const std::string folder = first.engine.dataFolder;
+    first.engine.progress().setSection("buildings", {{"0", {"farm", "mill"}}});
+    {
+        platform::Stage second(kEmptyScene);
+        second.engine.dataFolder = folder;
+        EXPECT_EQ(second.engine.progress().section("buildings"), (nlohmann::json{{"0", {"farm", "mill"}}}));
+        EXPECT_TRUE(second.engine.progress().section("bag").is_null());
+    }
+}
+
+TEST(ProgressStore, AnUnchangedSectionDoesNotRewriteTheFile) {
+    platform::Stage s(kEmptyScene);
+    auto& store = s.engine.progress();
+    store.setSection("seen", true);
+    fs::remove(store.path());
+    store.setSection("seen", true);
+    EXPECT_FALSE(fs::exists(store.path()));
+    store.setSection("seen", false);
+    EXPECT_TRUE(fs::exists(store.path()));
+}
+
+TEST(ProgressStore, DamagedFilesAreKeptAsideAndReportedOnce) {
+    const std::string cases[] = {"{\"buildings\": [1, 2", "[1, 2, 3]", std::string(100, '[') + std::string(100, ']')};
+    for (const std::string& text : cases) {
+        platform::Stage s(kEmptyScene);
+        const std::string path = s.engine.dataFolder + "/progress.json";
+        std::ofstream(path) << text;
+        auto& store = s.engine.progress();
+        EXPECT_TRUE(store.section("buildings").is_null()) << text.substr(0, 20);
+        store.section("bag");
+        EXPECT_EQ(keptCopies(s.engine.dataFolder), 1) << text.substr(0, 20);
+        int errors = 0;
+        for (const auto& line : s.engine.log.lines()) errors += line.level == platform::Log::Level::Error;
+        EXPECT_EQ(errors, 1);
+        store.setSection("bag", {1});
+        EXPECT_EQ(platform::readWholeFile(path, 1 << 20).has_value(), true);
+    }
+}
