@@ -51,8 +51,8 @@ void Collider::attach() {
     def.isSensor = isTrigger;
     def.density = density;
     def.friction = friction;
-    const SlotId me = id();
-    def.userData.pointer = (static_cast<std::uintptr_t>(me.index) << 32) | me.generation;
+    fixtureOwner_ = id();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&fixtureOwner_);
     fixture_ = rb->body()->CreateFixture(&def);
     if (rb != ownedBody_.get()) rb->refreshMass();
 }

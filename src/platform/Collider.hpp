@@ -38,6 +38,9 @@ class Collider : public Component {
 private:
     void detach();
     b2Fixture* fixture_ = nullptr;
+    // What the fixture's user data points at: a fixture never outlives its collider (detach,
+    // forgetFixture), and a pointer fits Box2D's user data on every target, unlike a 64-bit id.
+    SlotId fixtureOwner_;
     std::unique_ptr<RigidBody> ownedBody_;
 };
 

@@ -9,9 +9,8 @@
 namespace platform {
 
 namespace {
-SlotId unpack(std::uintptr_t bits) {
-    return SlotId{static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits & 0xffffffffu)};
-}
+// A fixture's user data points at its collider's id (see Collider).
+SlotId unpack(std::uintptr_t bits) { return *reinterpret_cast<const SlotId*>(bits); }
 }  // namespace
 
 // Records trigger contacts; a contact counts when either fixture is a trigger area.
