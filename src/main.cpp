@@ -15,7 +15,9 @@
 #include "platform/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
+#ifndef __EMSCRIPTEN__
 #include "platform/frontend/OffscreenRun.hpp"
+#endif
 #include "platform/frontend/Session.hpp"
 #include "platform/frontend/Settings.hpp"
 
@@ -180,6 +182,7 @@ int runHeadlessReplay(const Options& o) {
     return 0;
 }
 
+#ifndef __EMSCRIPTEN__
 int runScreenshot(const Options& o) {
     std::optional<Replay> replay;
     fe::Session session(sessionOptions(o, replay, false));
@@ -196,21 +199,28 @@ int runScreenshot(const Options& o) {
     if (o.dumpGiven) writeDump(platform::dumpState(session.engine), o.sim.dumpFile);
     return 0;
 }
+#endif
 
 int runWindow(Options o) {
     if (!o.seedGiven && o.replay.empty()) o.sim.seed = std::random_device{}();
     std::optional<Replay> replay;
-    fe::Session session(sessionOptions(o, replay, true));
-    const fe::Settings settings = readSettings(session.engine);
-    if (!o.record.empty()) session.record(o.record);
-    fe::FrontEnd front(session, settings);
+    auto session = std::make_unique<fe::Session>(sessionOptions(o, replay, true));
+    const fe::Settings settings = readSettings(session->engine);
+    if (!o.record.empty()) session->record(o.record);
+    auto front = std::make_unique<fe::FrontEnd>(*session, settings);
     // The game saves its record every frame, so the last frame's save is already in the file;
     // flushing it to storage on the way out (or into the background, where the system may end
     // the app unasked) makes it survive a power cut too.
-    front.onQuit = [] { arcwood::saveSystem::flushToStorage(); };
-    front.onBackground = [] { arcwood::saveSystem::flushToStorage(); };
-    front.run(o.framesGiven ? o.sim.frames : -1, replay ? &replay->recording : nullptr);
-    if (o.dumpGiven) writeDump(platform::dumpState(session.engine), o.sim.dumpFile);
+    front->onQuit = [] { arcwood::saveSystem::flushToStorage(); };
+    front->onBackground = [] { arcwood::saveSystem::flushToStorage(); };
+    front->run(o.framesGiven ? o.sim.frames : -1, replay ? &replay->recording : nullptr);
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames after main has returned, so the game lives as long as the page.
+    static_cast<void>(session.release());
+    static_cast<void>(front.release());
+    return 0;
+#endif
+    if (o.dumpGiven) writeDump(platform::dumpState(session->engine), o.sim.dumpFile);
     return 0;
 }
 
@@ -240,7 +250,9 @@ int main(int argc, char** argv) {
             writeDump(platform::runHeadless(options.sim), options.sim.dumpFile);
             return 0;
         }
+#ifndef __EMSCRIPTEN__
         if (!options.screenshot.empty()) return runScreenshot(options);
+#endif
         return runWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "arcwood: %s\n", e.what());

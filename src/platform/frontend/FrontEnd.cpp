@@ -10,6 +10,12 @@
 #include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/Session.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/frontend/WebProbe.hpp"
+#endif
+
 namespace platform::frontend {
 
 FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(session), settings_(settings) {
@@ -78,47 +84,71 @@ bool FrontEnd::pollEvents() {
 }
 
 void FrontEnd::run(std::int64_t maxFrames, const InputRecording* replay) {
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double fps = 60.0;
-    std::size_t replayed = 0;
-    for (std::int64_t frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
-        if (!pollEvents()) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = static_cast<double>(now - last) / ticks;
-        last = now;
-        if (background_) {
-            SDL_Delay(50);
-            continue;
-        }
-        int winW = 1, winH = 1;
-        SDL_GetWindowSize(window_, &winW, &winH);
-        const Screen& screen = renderer_->screen();
-        controls_->setPixelRatio({static_cast<float>(screen.width) / static_cast<float>(std::max(winW, 1)),
-                                  static_cast<float>(screen.height) / static_cast<float>(std::max(winH, 1))});
-        FrameInput input = controls_->takeFrame(dt, session_.engine, *renderer_);
-        if (replay && replayed < replay->frames.size()) {
-            input = replay->frames[replayed++];
-            if (replayed == replay->frames.size()) session_.engine.log.info("replay finished; the player takes over");
-        }
-        const std::uint64_t loads = session_.engine.sceneLoads();
-        session_.runFrame(input);
-        // A scene loaded at the end of this frame has not begun: what its begin hides (panels, the
-        // level-complete card) would flash for a frame, so the last picture stays one frame longer.
-        if (session_.engine.sceneLoads() != loads) continue;
-        Overlay overlay = controls_->overlay(*renderer_);
-        fps = fps * 0.95 + (dt > 0.0 ? 1.0 / dt : 60.0) * 0.05;
-        if (settings_.showFps) overlay.cornerText = std::to_string(static_cast<int>(fps + 0.5)) + " fps";
-        renderer_->draw(session_.engine, overlay, static_cast<float>(input.dt));
-        SDL_RenderPresent(sdlRenderer_);
-        // Without vsync the loop would spin; about 60 frames a second is plenty.
-        if (!vsync_) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-        }
+    loop_ = Loop{};
+    loop_.maxFrames = maxFrames;
+    loop_.replay = replay;
+    loop_.last = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls a frame at each animation frame, and run returns at once.
+    WebProbe::attach(session_, *renderer_, window_);
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            if (!static_cast<FrontEnd*>(self)->frame()) emscripten_cancel_main_loop();
+        },
+        this, 0, 0);
+#else
+    while (frame()) {
     }
+#endif
+}
+
+bool FrontEnd::frame() {
+    if (loop_.maxFrames >= 0 && loop_.frame >= loop_.maxFrames) return finish();
+    ++loop_.frame;
+    if (!pollEvents()) return finish();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - loop_.last) / ticks;
+    loop_.last = now;
+    if (background_) {
+        SDL_Delay(50);
+        return true;
+    }
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    const Screen& screen = renderer_->screen();
+    controls_->setPixelRatio({static_cast<float>(screen.width) / static_cast<float>(std::max(winW, 1)),
+                              static_cast<float>(screen.height) / static_cast<float>(std::max(winH, 1))});
+    FrameInput input = controls_->takeFrame(dt, session_.engine, *renderer_);
+    const InputRecording* replay = loop_.replay;
+    if (replay && loop_.replayed < replay->frames.size()) {
+        input = replay->frames[loop_.replayed++];
+        if (loop_.replayed == replay->frames.size()) session_.engine.log.info("replay finished; the player takes over");
+    }
+    const std::uint64_t loads = session_.engine.sceneLoads();
+    session_.runFrame(input);
+    // A scene loaded at the end of this frame has not begun: what its begin hides (panels, the
+    // level-complete card) would flash for a frame, so the last picture stays one frame longer.
+    if (session_.engine.sceneLoads() != loads) return true;
+    Overlay overlay = controls_->overlay(*renderer_);
+    loop_.fps = loop_.fps * 0.95 + (dt > 0.0 ? 1.0 / dt : 60.0) * 0.05;
+    if (settings_.showFps) overlay.cornerText = std::to_string(static_cast<int>(loop_.fps + 0.5)) + " fps";
+    renderer_->draw(session_.engine, overlay, static_cast<float>(input.dt));
+    SDL_RenderPresent(sdlRenderer_);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+#ifdef __EMSCRIPTEN__
+    WebProbe::frameDrawn(spent);
+#else
+    // Without vsync the loop would spin; about 60 frames a second is plenty.
+    if (!vsync_ && spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+#endif
+    return true;
+}
+
+bool FrontEnd::finish() {
     if (onQuit) onQuit();
     session_.engine.log.info("quit");
+    return false;
 }
 
 }  // namespace platform::frontend

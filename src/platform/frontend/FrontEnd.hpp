@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ public:
 
     /// Runs until the window is closed, or for `maxFrames` frames when that is not negative.
     /// With a recording, its frames are played first (with their frame times), then the player takes over.
+    /// In a browser it hands the frames to the page's animation frames and returns at once.
     void run(std::int64_t maxFrames = -1, const InputRecording* replay = nullptr);
 
     /// Called when the game is about to stop (window closed, app terminated): the place to flush saves.
@@ -36,6 +38,17 @@ public:
     std::function<void()> onBackground;
 
 private:
+    struct Loop {
+        std::int64_t maxFrames = -1;
+        std::int64_t frame = 0;
+        const InputRecording* replay = nullptr;
+        std::size_t replayed = 0;
+        std::uint64_t last = 0;
+        double fps = 60.0;
+    };
+    /// One frame of the loop; false once the game stops.
+    bool frame();
+    bool finish();
     bool pollEvents();
     void toggleFullscreen();
 
@@ -45,6 +58,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool vsync_ = false;
     bool background_ = false;
+    Loop loop_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Controls> controls_;
 };

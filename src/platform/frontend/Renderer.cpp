@@ -166,6 +166,13 @@ bool Renderer::isReachable(SlotId button) const {
     return false;
 }
 
+std::vector<std::pair<SlotId, Rect>> Renderer::reachableButtons() const {
+    std::vector<std::pair<SlotId, Rect>> buttons;
+    for (const HitBox& box : hits_)
+        if (box.hit.kind == Hit::Button && isReachable(box.hit.component)) buttons.emplace_back(box.hit.component, box.rect);
+    return buttons;
+}
+
 Hit Renderer::hitTest(Vec2 pixel) const {
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it)
         if (it->rect.contains(pixel)) return it->hit;

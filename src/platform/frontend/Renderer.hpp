@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Handle.hpp"
@@ -67,6 +68,8 @@ public:
     Hit hitTest(Vec2 pixel) const;
     /// Whether the last frame drew this button where a finger could press it (nothing on top of its middle).
     bool isReachable(SlotId button) const;
+    /// Each button a finger could press in the last frame, with its rectangle.
+    std::vector<std::pair<SlotId, Rect>> reachableButtons() const;
     /// Seconds of camera shake left.
     float shakeLeft() const { return shake_; }
     TextCache& text() { return *text_; }

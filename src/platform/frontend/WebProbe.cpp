@@ -1,0 +1,107 @@
+#include "platform/frontend/WebProbe.hpp"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Dump.hpp"
+#include "platform/Object.hpp"
+#include "platform/frontend/ObjectPath.hpp"
+#include "platform/frontend/Renderer.hpp"
+#include "platform/frontend/Session.hpp"
+
+namespace platform::frontend {
+
+namespace {
+
+struct Attached {
+    Session* session = nullptr;
+    const Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;
+    double firstFrameMs = -1.0;
+    std::int64_t framesDrawn = 0;
+    // The work times of the last few seconds of frames, for a median that follows the scene shown.
+    std::deque<double> recentMs;
+    std::string answer;
+};
+
+Attached& attached() {
+    static Attached a;
+    return a;
+}
+
+constexpr std::size_t recentFrames = 240;
+
+double median(std::deque<double> values) {
+    if (values.empty()) return 0.0;
+    std::vector<double> v(values.begin(), values.end());
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+Json buttonsInPagePixels(const Attached& a) {
+    int windowWidth = 1;
+    SDL_GetWindowSize(a.window, &windowWidth, nullptr);
+    const float pixels = static_cast<float>(a.renderer->screen().width) / static_cast<float>(std::max(windowWidth, 1));
+    Json buttons = Json::array();
+    for (const auto& [id, rect] : a.renderer->reachableButtons()) {
+        const Component* c = detail::resolveComponent(id);
+        if (!c) continue;
+        buttons.push_back({{"path", pathOf(c->object())},
+                           {"x", (rect.x + rect.w * 0.5f) / pixels},
+                           {"y", (rect.y + rect.h * 0.5f) / pixels},
+                           {"w", rect.w / pixels},
+                           {"h", rect.h / pixels}});
+    }
+    return buttons;
+}
+
+const char* answer(const Json& j) {
+    attached().answer = j.dump();
+    return attached().answer.c_str();
+}
+
+}  // namespace
+
+void WebProbe::attach(Session& session, const Renderer& renderer, SDL_Window* window) {
+    Attached& a = attached();
+    a.session = &session;
+    a.renderer = &renderer;
+    a.window = window;
+}
+
+void WebProbe::frameDrawn(double seconds) {
+    Attached& a = attached();
+    if (a.firstFrameMs < 0.0) a.firstFrameMs = emscripten_get_now();
+    ++a.framesDrawn;
+    a.recentMs.push_back(seconds * 1000.0);
+    if (a.recentMs.size() > recentFrames) a.recentMs.pop_front();
+}
+
+}  // namespace platform::frontend
+
+using platform::frontend::attached;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* arcwoodState() {
+    const auto& a = attached();
+    if (!a.session) return "null";
+    return platform::frontend::answer({{"scene", a.session->engine.sceneIndex()},
+                                       {"frame", a.session->frame()},
+                                       {"framesDrawn", a.framesDrawn},
+                                       {"firstFrameMs", a.firstFrameMs},
+                                       {"medianFrameMs", platform::frontend::median(a.recentMs)},
+                                       {"buttons", platform::frontend::buttonsInPagePixels(a)}});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* arcwoodProbe(const char* path) {
+    const auto& a = attached();
+    const platform::Object* o = a.session ? platform::frontend::findByPath(a.session->engine, path) : nullptr;
+    return platform::frontend::answer(o ? platform::dumpObject(*o) : platform::Json());
+}
+}
