@@ -10,7 +10,12 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  # The browser build and its test (Emscripten, source packages unpacked, the browser); the man page.
+  emscripten dpkg-dev chromium
+  help2man
 )
+# Node.js and npm run the browser test; a machine that has them from elsewhere keeps its own.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

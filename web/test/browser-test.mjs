@@ -1,0 +1,265 @@
+// Plays the web build (build/web/) in Debian's headless chromium as a landscape phone with touch:
+// taps through the hub into the level, steers with the stick, fires while steering, gathers a coin,
+// reloads and checks the money survived, and checks that the console shows no error.
+// Screenshots and figures land in build/web-test/. Usage:
+//   node browser-test.mjs [--native EXE] [--docs DIR]
+// --native runs that desktop build on the same level for a frame-time figure beside the browser's;
+// --docs also copies the screenshots there (the README's pictures).
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
+const site = path.join(repo, 'build/web');
+const out = path.join(repo, 'build/web-test');
+const args = process.argv.slice(2);
+const option = (name) => (args.includes(name) ? args[args.indexOf(name) + 1] : undefined);
+// A phone of 2340x1080 pixels at a pixel ratio of 3: the page is 780x360 CSS pixels.
+const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+const checks = [];
+function check(name, ok, detail = '') {
+  checks.push({ name, ok });
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+}
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
+};
+
+// A static server on the loopback address, as any static server would serve build/web/.
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function downloadSizes() {
+  let raw = 0;
+  let compressed = 0;
+  let wasm = 0;
+  for (const f of fs.readdirSync(site)) {
+    const data = fs.readFileSync(path.join(site, f));
+    const gz = zlib.gzipSync(data, { level: 9 }).length;
+    raw += data.length;
+    compressed += gz;
+    if (f.endsWith('.wasm')) wasm = gz;
+  }
+  return { raw, compressed, wasm, wasmRaw: fs.statSync(path.join(site, 'arcwood.wasm')).size };
+}
+
+function launch() {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'arcwood-chromium-'));
+  const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  // Chromium refuses to run as root with its sandbox.
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir,
+    args: flags,
+    defaultViewport: phone,
+    protocolTimeout: 60000,
+  }).then((browser) => ({ browser, userDataDir }));
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function until(what, test, timeoutMs = 20000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const v = await test();
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// Several fingers at once over the DevTools protocol, as a phone's touch screen sends them: each
+// event names the finger that changed, by its id; the others stay down.
+class Fingers {
+  constructor(cdp) { this.cdp = cdp; }
+  send(type, id, x, y) {
+    return this.cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: [{ x: Math.round(x), y: Math.round(y), id, radiusX: 8, radiusY: 8, force: 1 }],
+    });
+  }
+  start(id, x, y) { this.at = { ...this.at, [id]: [x, y] }; return this.send('touchStart', id, x, y); }
+  move(id, x, y) { this.at[id] = [x, y]; return this.send('touchMove', id, x, y); }
+  end(id) { return this.send('touchEnd', id, ...this.at[id]); }
+}
+
+const state = (page) => page.evaluate(() => window.arcwood && window.Module.calledRun ? window.arcwood.state() : null);
+const probe = (page, p) => page.evaluate((q) => window.arcwood.probe(q), p);
+const field = (object, type, name) => object && object.components.find((c) => c.type === type)?.fields[name];
+
+async function button(page, pathEnd) {
+  return until(`the button ${pathEnd}`, async () => {
+    const s = await state(page);
+    return s && s.buttons.find((b) => b.path.endsWith(pathEnd));
+  });
+}
+
+async function tap(page, fingers, pathEnd, id = 9) {
+  const b = await button(page, pathEnd);
+  await fingers.start(id, b.x, b.y);
+  await sleep(80);
+  await fingers.end(id);
+  await sleep(150);
+}
+
+async function shoot(page, name) {
+  fs.mkdirSync(out, { recursive: true });
+  const file = path.join(out, name);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+async function playLevel(page, fingers, shots) {
+  await tap(page, fingers, '/Canvas/Arena');
+  await until('the level', async () => (await state(page))?.scene === 1);
+  await tap(page, fingers, '/StartCard/Start');
+  await sleep(300);
+  const hero0 = (await probe(page, '/Hero')).position;
+  const money0 = field(await probe(page, '/Stats'), 'heroStats', 'money');
+  const fire = await button(page, '/Canvas/PrimaryWeapon');
+  const clicks0 = field(await probe(page, '/Canvas/PrimaryWeapon'), 'Button', 'clicks');
+
+  // Steer up (towards the coins) with one finger on the left third, fire with another meanwhile.
+  const stick = { x: phone.width * 0.15, y: phone.height * 0.7 };
+  await fingers.start(1, stick.x, stick.y);
+  for (let i = 1; i <= 5; ++i) await fingers.move(1, stick.x, stick.y - 12 * i);
+  let money = money0;
+  let shotTaken = false;
+  let bulletSeen = false;
+  for (let t = 0; t < 60 && (money <= money0 || !bulletSeen); ++t) {
+    await fingers.start(2, fire.x, fire.y);
+    await sleep(60);
+    await fingers.end(2);
+    await sleep(90);
+    bulletSeen = bulletSeen || (await probe(page, '/Bullet0')) !== null;
+    await sleep(100);
+    if (!shotTaken && t === 6) {
+      shots.push(await shoot(page, 'phone-level.png'));
+      shotTaken = true;
+    }
+    money = field(await probe(page, '/Stats'), 'heroStats', 'money');
+  }
+  const hero1 = (await probe(page, '/Hero')).position;
+  await fingers.end(1);
+  // Paused, the coins still flying to the hero stay where they are while the money is read.
+  await tap(page, fingers, '/Canvas/PauseButton');
+  await button(page, '/Resume');
+  money = field(await probe(page, '/Stats'), 'heroStats', 'money');
+  const moved = Math.hypot(hero1[0] - hero0[0], hero1[1] - hero0[1]);
+  check('the stick moves the hero', moved > 1, `moved ${moved.toFixed(2)} units, from y ${hero0[1].toFixed(2)} to ${hero1[1].toFixed(2)}`);
+  const clicks1 = field(await probe(page, '/Canvas/PrimaryWeapon'), 'Button', 'clicks');
+  check('the fire button fires while the stick is held', clicks1 > clicks0 && bulletSeen, `${clicks1 - clicks0} shots`);
+  check('a coin is gathered', money > money0, `money ${money0} -> ${money}`);
+  if (!shotTaken) shots.push(await shoot(page, 'phone-level.png'));
+  const s = await state(page);
+  return { money, medianFrameMs: s.medianFrameMs };
+}
+
+function nativeFrameMs(exe) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'arcwood-native-'));
+  const run = spawnSync(exe, ['--screenshot', path.join(dir, 'level.png'), '--scene', '1', '--frames', '240',
+    '--script', path.join(repo, 'content/scripts/level-screenshot.json'), '--size', `${phone.width * 3}x${phone.height * 3}`,
+    '--data-dir', dir], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+  fs.rmSync(dir, { recursive: true, force: true });
+  return `${run.stdout}${run.stderr}`;
+}
+
+async function main() {
+  const sizes = downloadSizes();
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const { browser, userDataDir } = await launch();
+  const errors = [];
+  const shots = [];
+  let figures = {};
+  try {
+    const page = await browser.newPage();
+    fs.mkdirSync(out, { recursive: true });
+    const log = fs.createWriteStream(path.join(out, 'console.log'));
+    page.on('console', (m) => {
+      log.write(`${m.type()}: ${m.text()}\n`);
+      if (m.type() === 'error') errors.push(m.text());
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+    await page.goto(url, { waitUntil: 'load' });
+    const first = await until('the first frame', async () => {
+      const s = await state(page);
+      return s && s.framesDrawn > 0 && s;
+    }, 60000);
+    const cdp = await page.createCDPSession();
+    const fingers = new Fingers(cdp);
+    const view = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { css: [c.clientWidth, c.clientHeight], pixels: [c.width, c.height] };
+    });
+    check('the canvas fills the screen at the pixel ratio', view.css[0] === phone.width && view.css[1] === phone.height &&
+      view.pixels[0] === phone.width * 3 && view.pixels[1] === phone.height * 3, `${view.css} CSS, ${view.pixels} pixels`);
+    shots.push(await shoot(page, 'phone-start.png'));
+    await tap(page, fingers, '/Canvas/StartCard');
+    await button(page, '/Canvas/Arena');
+    await sleep(300);
+    shots.push(await shoot(page, 'phone-hub.png'));
+    const level = await playLevel(page, fingers, shots);
+    figures = { firstFrameMs: first.firstFrameMs, levelMedianFrameMs: level.medianFrameMs };
+
+    // Played more than a second ago, so the page has copied it to storage; a reload must keep it.
+    await sleep(1500);
+    await page.reload({ waitUntil: 'load' });
+    await until('the game after the reload', async () => (await state(page))?.framesDrawn > 0, 60000);
+    await sleep(300);
+    const after = field(await probe(page, '/Stats'), 'heroStats', 'money');
+    check('the money survives a reload', after === level.money, `${level.money} before, ${after} after`);
+    const problem = await page.evaluate(() => !document.getElementById('problem').classList.contains('hidden'));
+    check('no storage problem is shown', !problem);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+  check('the console shows no error', errors.length === 0, errors.slice(0, 5).join(' | '));
+
+  const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
+  console.log(`web: arcwood.wasm ${kb(sizes.wasmRaw)} (${kb(sizes.wasm)} gzip); whole download ${kb(sizes.raw)} (${kb(sizes.compressed)} gzip)`);
+  if (figures.firstFrameMs !== undefined) {
+    console.log(`web: first frame ${figures.firstFrameMs.toFixed(0)} ms after the page was opened; ` +
+      `level median frame ${figures.levelMedianFrameMs.toFixed(2)} ms in headless chromium at ${phone.width * 3}x${phone.height * 3}`);
+  }
+  const native = option('--native');
+  if (native) {
+    const line = nativeFrameMs(native).split('\n').find((l) => l.includes('median frame'));
+    console.log(`web: native (offscreen) ${line ? line.replace(/^arcwood: /, '') : 'gave no figure'}`);
+  }
+  const docs = option('--docs');
+  if (docs) for (const f of shots) fs.copyFileSync(f, path.join(docs, path.basename(f)));
+  const failed = checks.filter((c) => !c.ok).length;
+  console.log(`browser: ${checks.length - failed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
+
+main().catch((e) => {
+  console.error(`browser test: ${e.stack || e}`);
+  process.exitCode = 1;
+});
