@@ -1,5 +1,7 @@
 #include "platform/Simulator.hpp"
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -150,9 +152,29 @@ bool Script::apply(Engine& engine, std::int64_t frame) const {
     return snapshot;
 }
 
+namespace {
+bool holdsContent(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / "build.json", ec);
+}
+
+// An installed game's content is in the data folder of its prefix, found from the program's own
+// folder first so that a prefix moved elsewhere still works.
+std::string installedContentFolder() {
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path beside = std::filesystem::path(base) / ARCWOOD_CONTENT_FROM_PROGRAM;
+        SDL_free(base);
+        if (holdsContent(beside)) return beside.lexically_normal().string();
+    }
+    return {};
+}
+}  // namespace
+
 std::string defaultContentFolder() {
     if (const char* env = std::getenv("ARCWOOD_CONTENT")) return env;
-    return ARCWOOD_SOURCE_CONTENT;
+    if (std::string installed = installedContentFolder(); !installed.empty()) return installed;
+    if (holdsContent(ARCWOOD_SOURCE_CONTENT)) return ARCWOOD_SOURCE_CONTENT;
+    return ARCWOOD_INSTALL_CONTENT;
 }
 
 Json runHeadless(const SimulatorOptions& options) {
