@@ -120,6 +120,7 @@ public:
                     failAt(o, info.name + "." + key + ": " + e.what());
                 }
             }
+            checkRules(o, *c);
         }
     }
 
@@ -181,6 +182,17 @@ private:
             if (!fields.is_object()) failAt(o, cls + ": expected an object of fields");
             Component& c = engine_.addComponent(o, *info);
             pending_.push_back({c.id(), &fields});
+        }
+    }
+
+    // The rules a class relies on hold for the component as loaded, defaults included.
+    void checkRules(const Object& o, const Component& c) {
+        const ClassInfo& info = c.classInfo();
+        if (const std::string broken = info.brokenRule(c); !broken.empty()) failAt(o, info.name + "." + broken);
+        for (const std::string& sibling : info.requiredSiblings) {
+            bool found = false;
+            for (const auto& other : o.components()) found = found || other->classInfo().name == sibling;
+            if (!found) failAt(o, info.name + ": needs a " + sibling + " on the same object");
         }
     }
 
