@@ -17,7 +17,12 @@ void RuleKeeper::describe(platform::Describer<RuleKeeper>& d) {
         .minLength("targets", 2)
         .nonNegative("price")
         .nonNegative("prices")
-        .needsSibling("Button");
+        .needsSibling("Button")
+        .operation("haggle", &RuleKeeper::haggle);
+}
+
+void RuleKeeper::haggle() {
+    if (price > 0) --price;
 }
 
 void Recorder::describe(platform::Describer<Recorder>& d) {

@@ -46,6 +46,9 @@ class RuleKeeper : public platform::Behaviour {
     platform::List<platform::ObjectRef> targets;
     int price = 0;
     platform::List<int> prices;
+
+    /// Lowers the price by one while it is above 0.
+    void haggle();
 };
 
 }  // namespace testing_support
