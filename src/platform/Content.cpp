@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -348,6 +349,8 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     b.setSceneRoots(true);
     Vec2 gravity(0.0f, -9.81f);
     float fixedStep = engine.time.fixedDeltaTime;
+    // A scene may set the process-wide time scale when it loads; without the key it is kept.
+    std::optional<float> timeScale;
     try {
         if (scene.root.contains("settings")) {
             const Json& s = scene.root["settings"];
@@ -357,6 +360,11 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
             }
             if (s.contains("fixedDeltaTime")) fixedStep = s["fixedDeltaTime"].get<float>();
             if (!(fixedStep > 0.0f && fixedStep <= 1.0f)) throw ContentError("settings.fixedDeltaTime must lie in (0, 1]");
+            if (s.contains("timeScale")) {
+                timeScale = s["timeScale"].get<float>();
+                if (!(*timeScale >= 0.0f && *timeScale <= 100.0f))
+                    throw ContentError("settings.timeScale must lie in [0, 100]");
+            }
         }
         if (scene.root.contains("objects"))
             for (const Json& o : scene.root["objects"]) b.build(o, ObjectRef{}, true);
@@ -372,6 +380,7 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     sceneTemplates_ = scene.templates;
     engine.physics().setGravity(gravity);
     engine.time.fixedDeltaTime = fixedStep;
+    if (timeScale) engine.time.timeScale = *timeScale;
     b.activateTops();
 }
 
