@@ -67,14 +67,24 @@ void saveSystem::heroSave(const heroStats& stats) {
     const HeroData data(stats);
     const auto bytes = encode(data);
     const auto durability = flushEverySave ? platform::Durability::Flushed : platform::Durability::Atomic;
-    // A failed write loses this frame's save only; the next tick tries again.
-    platform::writeFileAtomically(path, bytes, durability);
+    // A failed write loses this frame's save only; the next tick tries again. The player is not
+    // told; the log says it once per run of failures, with the reason.
+    std::string whyNot;
+    if (platform::writeFileAtomically(path, bytes, durability, &whyNot)) {
+        failing_ = false;
+    } else if (!failing_) {
+        failing_ = true;
+        platform::engine().log.error("The save file " + path + " cannot be written (" + whyNot +
+                                     "); saving is tried again every frame.");
+    }
 }
 
 std::optional<HeroData> saveSystem::heroLoad() {
     const std::string path = savePath();
     unreadableOnDisk_ = false;
-    if (!platform::fileExists(path)) return std::nullopt;
+    failing_ = false;
+    // A folder, FIFO or device in the save's place holds no save and is not kept aside.
+    if (!platform::fileExists(path) || !platform::isRegularFile(path)) return std::nullopt;
     const auto bytes = platform::readWholeFile(path, nrbf::kMaxStreamBytes);
     std::optional<HeroData> data = bytes ? decode(*bytes) : std::nullopt;
     unreadableOnDisk_ = !data.has_value();

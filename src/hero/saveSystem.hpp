@@ -36,6 +36,8 @@ private:
     static void keepUnreadableSave(const std::string& path);
     // Set when the last load found a file it could not read; the next save keeps a copy first.
     static inline bool unreadableOnDisk_ = false;
+    // Set while saves fail, so the failure is logged once and not every frame.
+    static inline bool failing_ = false;
 };
 
 }  // namespace arcwood

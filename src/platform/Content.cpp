@@ -84,7 +84,7 @@ public:
         std::string name = desc.value("name", std::string("Object"));
         if (name.empty() || name.find('/') != std::string::npos || name == "~")
             fail(parent, "object name '" + name + "' is empty or holds '/'");
-        Object& o = engine_.createObject(name, parent);
+        Object& o = create(name, parent);
         built_.push_back(o.id());
         if (isTop) tops_.push_back({o.id(), desc.value("active", true)});
         for (const auto& [key, value] : desc.items())
@@ -225,6 +225,15 @@ private:
             return findUnder(*o, rest.substr(first.size() + 1));
         }
         return nullptr;
+    }
+
+    Object& create(const std::string& name, ObjectRef parent) {
+        try {
+            return engine_.createObject(name, parent);
+        } catch (const ObjectLimitError& e) {
+            const Object* p = parent.tryGet();
+            throw ObjectLimitError(file_ + ": " + (p ? p->path() : std::string()) + "/" + name + ": " + e.what());
+        }
     }
 
     [[noreturn]] void fail(ObjectRef parent, const std::string& msg) {

@@ -79,6 +79,13 @@ static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& fr
 }
 
 Object& Engine::createObject(std::string name, ObjectRef parent) {
+    if (liveObjects_ >= maxObjects) {
+        const std::string why = "the scene already holds " + std::to_string(maxObjects) + " objects, the most it may";
+        if (!limitReported_) log.error("No more objects are made: " + why + ".");
+        limitReported_ = true;
+        throw ObjectLimitError(why);
+    }
+    ++liveObjects_;
     const SlotId id = allocateSlot(objects_, freeObjects_);
     if (owned_.size() < objects_.size()) owned_.resize(objects_.size());
     owned_[id.index].reset(new Object(id));
@@ -177,10 +184,6 @@ Object* Engine::findByPath(std::string_view path) const {
     return found;
 }
 
-int Engine::objectCount() const {
-    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& s) { return s.item; }));
-}
-
 ObjectRef Engine::spawn(const Template& t, Vec3 position, Quat rotation) {
     Object& o = content_->instantiate(*this, t, ObjectRef{}, &position, &rotation);
     return o.ref();
@@ -231,6 +234,11 @@ void Engine::loadSceneNow(int buildIndex) {
     ++sceneLoads_;
 }
 
+void Engine::reportHookError(const Behaviour& b, const char* hook, const std::exception& e) {
+    if (dynamic_cast<const ObjectLimitError*>(&e)) return;
+    reportHookError(b, hook, e.what());
+}
+
 void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {
     auto key = std::make_tuple(b.id().index, std::string(hook), std::string(what));
     if (!reported_.insert(key).second) return;
@@ -251,7 +259,7 @@ void Engine::runHook(const char* name, Hook hook) {
         try {
             hook(b);
         } catch (const std::exception& e) {
-            reportHookError(b, name, e.what());
+            reportHookError(b, name, e);
         }
     }
 }
@@ -267,7 +275,7 @@ void Engine::runBegins() {
         try {
             b.begin();
         } catch (const std::exception& e) {
-            reportHookError(b, "begin", e.what());
+            reportHookError(b, "begin", e);
         }
     }
 }
@@ -315,7 +323,7 @@ void Engine::deliverContacts() {
                     else
                         beh->contactEnd(other);
                 } catch (const std::exception& ex) {
-                    reportHookError(*beh, e.began ? "contactBegin" : "contactEnd", ex.what());
+                    reportHookError(*beh, e.began ? "contactBegin" : "contactEnd", ex);
                 }
             }
         };
@@ -356,17 +364,28 @@ void Engine::removeSubtrees(const std::vector<SlotId>& tops) {
     for (SlotId id : doomed)
         for (const auto& c : resolveObject(id)->components_) c->onRemove();
     deliverContacts();
-    for (SlotId id : doomed) removeObject(id);
+    for (SlotId id : doomed) removeObject(id, doomed);
+    // Removed roots are left in place and swept once they are half the list, so removing one of
+    // many roots costs the same as removing one of few.
+    if (staleRoots_ * 2 > roots_.size()) {
+        std::erase_if(roots_, [this](SlotId id) { return resolveObject(id) == nullptr; });
+        staleRoots_ = 0;
+    }
+    if (liveObjects_ < maxObjects) limitReported_ = false;
     compactBehaviours();
 }
 
-void Engine::removeObject(SlotId id) {
+void Engine::removeObject(SlotId id, const std::vector<SlotId>& doomed) {
     Object* o = resolveObject(id);
     if (!o) return;
-    if (Object* p = resolveObject(o->parent_))
-        std::erase(p->children_, id);
-    else
-        std::erase(roots_, id);
+    // A parent that goes in the same pass drops its whole child list with it.
+    if (Object* p = resolveObject(o->parent_)) {
+        const auto byIndex = [](SlotId a, SlotId b) { return a.index < b.index; };
+        if (!std::binary_search(doomed.begin(), doomed.end(), p->id(), byIndex)) std::erase(p->children_, id);
+    } else {
+        ++staleRoots_;
+    }
+    --liveObjects_;
     for (const auto& c : o->components_) {
         auto& slot = components_[c->self_.index];
         slot.item = nullptr;
