@@ -237,3 +237,52 @@ TEST_F(SaveFile, SpecialFilesAreNeverReadAsFiles) {
         EXPECT_NE(why.find(reason), std::string::npos) << path << ": " << why;
     }
 }
+
+namespace {
+std::uintmax_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_ino) : 0;
+}
+}  // namespace
+
+TEST_F(SaveFile, SavesOfOneSizeRewriteTheFileInPlaceAndAnyOtherFileIsReplacedWhole) {
+    auto s = start(newGame);
+    auto& stats = s->get<heroStats>("/Stats");
+    s->step();
+    const std::uintmax_t first = inodeOf(savePath());
+    stats.money = 20;
+    s->step(2);
+    EXPECT_EQ(inodeOf(savePath()), first);
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 20);
+
+    // A longer library name makes a longer record: the file is replaced, not overwritten in place.
+    saveSystem::libraryName += " (longer)";
+    stats.money = 30;
+    s->step();
+    const std::uintmax_t longer = inodeOf(savePath());
+    EXPECT_NE(longer, first);
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 30);
+
+    // A file of the same size put there by someone else is replaced too, never written through
+    // the copy the game holds open.
+    auto foreign = *platform::readWholeFile(savePath(), 1 << 20);
+    std::ofstream(folder + "/other", std::ios::binary)
+        .write(reinterpret_cast<const char*>(foreign.data()), static_cast<std::streamsize>(foreign.size()));
+    fs::rename(folder + "/other", savePath());
+    stats.money = 40;
+    s->step();
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 40);
+    for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().filename(), "herostats.txt");
+}
+
+TEST_F(SaveFile, WithInPlaceRewritingOffEverySaveReplacesTheFile) {
+    saveSystem::rewriteInPlace = false;
+    auto s = start(newGame);
+    s->step();
+    const std::uintmax_t first = inodeOf(savePath());
+    s->get<heroStats>("/Stats").money = 20;
+    s->step();
+    saveSystem::rewriteInPlace = true;
+    EXPECT_NE(inodeOf(savePath()), first);
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 20);
+}
