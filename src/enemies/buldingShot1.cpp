@@ -18,6 +18,7 @@ void buldingShot1::describe(platform::Describer<buldingShot1>& d) {
         .field("damageNum", &buldingShot1::damageNum)
         .field("monsterType", &buldingShot1::monsterType)
         .field("gun", &buldingShot1::gun)
+        .minLength("gun", 4)
         .field("bullet", &buldingShot1::bullet)
         .field("bulletSpeed", &buldingShot1::bulletSpeed)
         .runtime("timeBtweenShots", &buldingShot1::timeBtweenShots)

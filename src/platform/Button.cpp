@@ -1,29 +1,122 @@
 #include "platform/Button.hpp"
 
+#include <set>
+
+#include "platform/Content.hpp"
 #include "platform/Engine.hpp"
 
 namespace platform {
 
 ARCWOOD_REGISTER(Button);
 
-ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
-    if (!j.is_object() || !j.contains("object") || !j.contains("behaviour") || !j.contains("operation"))
-        throwType("{\"object\": path, \"behaviour\": class, \"operation\": name}", j);
-    ButtonCall c;
+namespace {
+
+const ClassInfo& knownClass(const std::string& name) {
+    const ClassInfo* info = ClassRegistry::instance().find(name);
+    if (!info) throw ContentError("unknown class '" + name + "'");
+    return *info;
+}
+
+Component* componentOf(Object& o, std::string_view cls) {
+    for (const auto& comp : o.components())
+        if (comp->classInfo().name == cls) return comp.get();
+    return nullptr;
+}
+
+std::string textAt(const Json& j, const char* key) {
+    if (!j[key].is_string()) throw ContentError(std::string(key) + ": expected a text, got " + j[key].dump());
+    return j[key].get<std::string>();
+}
+
+void refuseUnknownKeys(const Json& j, const std::set<std::string>& allowed) {
+    for (const auto& [key, value] : j.items())
+        if (!allowed.count(key)) throw ContentError("unknown key '" + key + "' in a click action");
+}
+
+WatchedField loadWatch(const Json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("object") || !j.contains("component") || !j.contains("field"))
+        throwType("{\"object\": path, \"component\": class, \"field\": name}", j);
+    refuseUnknownKeys(j, {"object", "component", "field"});
+    WatchedField w{FieldCodec<ObjectRef>::load(j["object"], ctx), textAt(j, "component"), textAt(j, "field")};
+    const ClassInfo& info = knownClass(w.component);
+    if (!info.field(w.field)) throw ContentError(w.component + " has no field '" + w.field + "'");
+    if (!componentOf(w.object.get(), w.component))
+        throw ContentError("object '" + w.object.get().path() + "' has no " + w.component);
+    return w;
+}
+
+// The watched field's value now; a destroyed object raises the missing-reference error.
+Json watchedValue(const WatchedField& w) {
+    Component* c = componentOf(w.object.get(), w.component);
+    if (!c) throw MissingReferenceError("The " + w.component + " watched by a click action is gone.");
+    return c->classInfo().field(w.field)->save(*c);
+}
+
+void loadOperation(ButtonCall& c, const Json& j, LoadContext& ctx) {
     c.object = FieldCodec<ObjectRef>::load(j["object"], ctx);
-    c.behaviour = j["behaviour"].get<std::string>();
-    c.operation = j["operation"].get<std::string>();
-    const ClassInfo* info = ClassRegistry::instance().find(c.behaviour);
-    if (!info) throw ContentError("unknown class '" + c.behaviour + "'");
-    if (!info->operation(c.operation)) throw ContentError(c.behaviour + " has no operation '" + c.operation + "'");
-    bool found = false;
-    for (const auto& comp : c.object.get().components()) found = found || &comp->classInfo() == info;
-    if (!found) throw ContentError("object '" + c.object.get().path() + "' has no " + c.behaviour);
+    c.behaviour = textAt(j, "behaviour");
+    c.operation = textAt(j, "operation");
+    const ClassInfo& info = knownClass(c.behaviour);
+    if (!info.operation(c.operation)) throw ContentError(c.behaviour + " has no operation '" + c.operation + "'");
+    if (!componentOf(c.object.get(), c.behaviour))
+        throw ContentError("object '" + c.object.get().path() + "' has no " + c.behaviour);
+}
+
+std::string describeAction(const ButtonCall& c) {
+    switch (c.kind) {
+        case ButtonCall::Kind::Show: return "show";
+        case ButtonCall::Kind::Hide: return "hide";
+        case ButtonCall::Kind::LoadScene: return "loadScene " + std::to_string(c.scene);
+        case ButtonCall::Kind::Operation: break;
+    }
+    return c.behaviour + "." + c.operation;
+}
+
+}  // namespace
+
+ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
+    if (!j.is_object())
+        throwType("{\"object\": path, \"behaviour\": class, \"operation\": name}, {\"show\": path}, "
+                  "{\"hide\": path} or {\"loadScene\": index}",
+                  j);
+    ButtonCall c;
+    if (j.contains("show") || j.contains("hide")) {
+        const bool show = j.contains("show");
+        refuseUnknownKeys(j, {show ? "show" : "hide", "onlyIfChanged"});
+        c.kind = show ? ButtonCall::Kind::Show : ButtonCall::Kind::Hide;
+        c.object = FieldCodec<ObjectRef>::load(j[show ? "show" : "hide"], ctx);
+    } else if (j.contains("loadScene")) {
+        refuseUnknownKeys(j, {"loadScene", "onlyIfChanged"});
+        if (!j["loadScene"].is_number_integer() || j["loadScene"].get<std::int64_t>() < 0 ||
+            j["loadScene"].get<std::int64_t>() > 1000000)
+            throwType("a build index (0 or more)", j["loadScene"]);
+        c.kind = ButtonCall::Kind::LoadScene;
+        c.scene = j["loadScene"].get<int>();
+    } else if (j.contains("object") && j.contains("behaviour") && j.contains("operation")) {
+        refuseUnknownKeys(j, {"object", "behaviour", "operation", "onlyIfChanged"});
+        loadOperation(c, j, ctx);
+    } else {
+        throwType("{\"object\": path, \"behaviour\": class, \"operation\": name}", j);
+    }
+    if (j.contains("onlyIfChanged")) c.onlyIfChanged = loadWatch(j["onlyIfChanged"], ctx);
     return c;
 }
 
 Json FieldCodec<ButtonCall>::save(const ButtonCall& c) {
-    return Json{{"object", FieldCodec<ObjectRef>::save(c.object)}, {"behaviour", c.behaviour}, {"operation", c.operation}};
+    Json j;
+    switch (c.kind) {
+        case ButtonCall::Kind::Operation:
+            j = Json{{"object", FieldCodec<ObjectRef>::save(c.object)}, {"behaviour", c.behaviour}, {"operation", c.operation}};
+            break;
+        case ButtonCall::Kind::Show: j = Json{{"show", FieldCodec<ObjectRef>::save(c.object)}}; break;
+        case ButtonCall::Kind::Hide: j = Json{{"hide", FieldCodec<ObjectRef>::save(c.object)}}; break;
+        case ButtonCall::Kind::LoadScene: j = Json{{"loadScene", c.scene}}; break;
+    }
+    if (c.onlyIfChanged)
+        j["onlyIfChanged"] = Json{{"object", FieldCodec<ObjectRef>::save(c.onlyIfChanged->object)},
+                                  {"component", c.onlyIfChanged->component},
+                                  {"field", c.onlyIfChanged->field}};
+    return j;
 }
 
 void Button::describe(Describer<Button>& d) {
@@ -42,20 +135,22 @@ void Button::addListener(SlotId owner, std::function<void()> listener) {
 
 void Button::click() {
     if (!interactable || !isLive()) return;
-    ++clicks_;
     Engine& e = Engine::current();
-    for (const ButtonCall& call : onClick) {
+    if (lastClickFrame_ == e.time.frameCount) return;
+    lastClickFrame_ = e.time.frameCount;
+    ++clicks_;
+    // Watched fields are read before any action runs, so "changed" means changed by this click.
+    std::vector<Json> before(static_cast<std::size_t>(onClick.size()));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const ButtonCall& call = onClick.items()[i];
+        if (!call.onlyIfChanged) continue;
         try {
-            Object& target = call.object.get();
-            for (const auto& comp : target.components())
-                if (comp->classInfo().name == call.behaviour) {
-                    comp->classInfo().operation(call.operation)->call(*comp);
-                    break;
-                }
-        } catch (const std::exception& ex) {
-            e.log.error("button '" + object().path() + "': " + call.behaviour + "." + call.operation + ": " + ex.what());
+            before[i] = watchedValue(*call.onlyIfChanged);
+        } catch (const std::exception&) {
+            // Reported when the action itself reads the field.
         }
     }
+    for (std::size_t i = 0; i < before.size(); ++i) runAction(onClick.items()[i], before, i);
     // A listener may add listeners; only those present at the click run.
     const std::size_t count = listeners_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -66,6 +161,27 @@ void Button::click() {
         } catch (const std::exception& ex) {
             e.log.error("button '" + object().path() + "' listener: " + ex.what());
         }
+    }
+}
+
+void Button::runAction(const ButtonCall& call, const std::vector<Json>& watchedBefore, std::size_t index) {
+    Engine& e = Engine::current();
+    try {
+        if (call.onlyIfChanged && watchedValue(*call.onlyIfChanged) == watchedBefore[index]) return;
+        switch (call.kind) {
+            case ButtonCall::Kind::Show: call.object.get().setActive(true); return;
+            case ButtonCall::Kind::Hide: call.object.get().setActive(false); return;
+            case ButtonCall::Kind::LoadScene:
+                if (!e.content() || call.scene >= e.content()->sceneCount())
+                    throw ContentError("no scene has build index " + std::to_string(call.scene));
+                e.requestSceneLoad(call.scene);
+                return;
+            case ButtonCall::Kind::Operation: break;
+        }
+        if (Component* target = componentOf(call.object.get(), call.behaviour))
+            target->classInfo().operation(call.operation)->call(*target);
+    } catch (const std::exception& ex) {
+        e.log.error("button '" + object().path() + "': " + describeAction(call) + ": " + ex.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,26 @@
 
 namespace platform {
 
-/// One click target wired by content: an operation of a behaviour on an object.
+/// A field of a component that a click action can watch: "the record's money".
+struct WatchedField {
+    ObjectRef object;
+    std::string component;
+    std::string field;
+    bool operator==(const WatchedField&) const = default;
+};
+
+/// One action of a click, wired by content: an operation of a behaviour on an object, or one of
+/// the engine's own actions (show or hide an object, load a scene by build index). With a watched
+/// field it runs only when an earlier action of the same click changed that field, so a toast
+/// follows only a purchase that went through.
 struct ButtonCall {
+    enum class Kind { Operation, Show, Hide, LoadScene };
+    Kind kind = Kind::Operation;
     ObjectRef object;
     std::string behaviour;
     std::string operation;
+    int scene = -1;
+    std::optional<WatchedField> onlyIfChanged;
     bool operator==(const ButtonCall&) const = default;
 };
 
@@ -23,7 +40,8 @@ struct FieldCodec<ButtonCall> {
     static Json save(const ButtonCall& c);
 };
 
-/// A user-interface button. A click runs the content's calls, then the listeners added by code.
+/// A user-interface button. A click runs the content's actions in order, then the listeners added
+/// by code. It takes at most one click a frame: a double tap cannot act twice on one thing.
 class Button : public Component {
     ARCWOOD_COMPONENT(Button);
 
@@ -37,7 +55,8 @@ class Button : public Component {
 
     /// Adds a listener owned by a component; it is skipped once that component is gone.
     void addListener(SlotId owner, std::function<void()> listener);
-    /// Clicks the button, as a finger does; nothing happens while it is not interactable or not live.
+    /// Clicks the button, as a finger does; nothing happens while it is not interactable or not
+    /// live, or when it was already clicked in this frame.
     void click();
     int clickCount() const { return clicks_; }
 
@@ -46,8 +65,10 @@ private:
         SlotId owner;
         std::function<void()> call;
     };
+    void runAction(const ButtonCall& call, const std::vector<Json>& watchedBefore, std::size_t index);
     std::vector<Listener> listeners_;
     int clicks_ = 0;
+    std::int64_t lastClickFrame_ = -1;
 };
 
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -83,7 +84,7 @@ public:
         std::string name = desc.value("name", std::string("Object"));
         if (name.empty() || name.find('/') != std::string::npos || name == "~")
             fail(parent, "object name '" + name + "' is empty or holds '/'");
-        Object& o = engine_.createObject(name, parent);
+        Object& o = create(name, parent);
         built_.push_back(o.id());
         if (isTop) tops_.push_back({o.id(), desc.value("active", true)});
         for (const auto& [key, value] : desc.items())
@@ -120,6 +121,7 @@ public:
                     failAt(o, info.name + "." + key + ": " + e.what());
                 }
             }
+            checkRules(o, *c);
         }
     }
 
@@ -184,6 +186,17 @@ private:
         }
     }
 
+    // The rules a class relies on hold for the component as loaded, defaults included.
+    void checkRules(const Object& o, const Component& c) {
+        const ClassInfo& info = c.classInfo();
+        if (const std::string broken = info.brokenRule(c); !broken.empty()) failAt(o, info.name + "." + broken);
+        for (const std::string& sibling : info.requiredSiblings) {
+            bool found = false;
+            for (const auto& other : o.components()) found = found || other->classInfo().name == sibling;
+            if (!found) failAt(o, info.name + ": needs a " + sibling + " on the same object");
+        }
+    }
+
     static Object* findUnder(Object& root, const std::string& rest) {
         Object* at = &root;
         std::size_t start = 0;
@@ -212,6 +225,15 @@ private:
             return findUnder(*o, rest.substr(first.size() + 1));
         }
         return nullptr;
+    }
+
+    Object& create(const std::string& name, ObjectRef parent) {
+        try {
+            return engine_.createObject(name, parent);
+        } catch (const ObjectLimitError& e) {
+            const Object* p = parent.tryGet();
+            throw ObjectLimitError(file_ + ": " + (p ? p->path() : std::string()) + "/" + name + ": " + e.what());
+        }
     }
 
     [[noreturn]] void fail(ObjectRef parent, const std::string& msg) {
@@ -336,6 +358,8 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     b.setSceneRoots(true);
     Vec2 gravity(0.0f, -9.81f);
     float fixedStep = engine.time.fixedDeltaTime;
+    // A scene may set the process-wide time scale when it loads; without the key it is kept.
+    std::optional<float> timeScale;
     try {
         if (scene.root.contains("settings")) {
             const Json& s = scene.root["settings"];
@@ -345,6 +369,11 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
             }
             if (s.contains("fixedDeltaTime")) fixedStep = s["fixedDeltaTime"].get<float>();
             if (!(fixedStep > 0.0f && fixedStep <= 1.0f)) throw ContentError("settings.fixedDeltaTime must lie in (0, 1]");
+            if (s.contains("timeScale")) {
+                timeScale = s["timeScale"].get<float>();
+                if (!(*timeScale >= 0.0f && *timeScale <= 100.0f))
+                    throw ContentError("settings.timeScale must lie in [0, 100]");
+            }
         }
         if (scene.root.contains("objects"))
             for (const Json& o : scene.root["objects"]) b.build(o, ObjectRef{}, true);
@@ -360,6 +389,7 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     sceneTemplates_ = scene.templates;
     engine.physics().setGravity(gravity);
     engine.time.fixedDeltaTime = fixedStep;
+    if (timeScale) engine.time.timeScale = *timeScale;
     b.activateTops();
 }
 

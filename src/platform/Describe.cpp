@@ -14,6 +14,28 @@ const FieldInfo* ClassInfo::field(std::string_view n) const {
     return nullptr;
 }
 
+namespace {
+
+bool holdsNegative(const Json& v) {
+    if (v.is_array()) return std::any_of(v.begin(), v.end(), holdsNegative);
+    return v.is_number() && v.get<double>() < 0.0;
+}
+
+}  // namespace
+
+std::string ClassInfo::brokenRule(const Component& c) const {
+    for (const FieldRule& r : rules) {
+        const FieldInfo* f = field(r.field);
+        if (!f) return r.field + ": no such field";
+        const Json v = f->save(c);
+        if (r.kind == FieldRule::Kind::MinLength && v.size() < r.count)
+            return r.field + ": needs at least " + std::to_string(r.count) + " entries, has " + std::to_string(v.size());
+        if (r.kind == FieldRule::Kind::NonNegative && holdsNegative(v))
+            return r.field + ": must not be negative, got " + v.dump();
+    }
+    return {};
+}
+
 const OperationInfo* ClassInfo::operation(std::string_view n) const {
     for (const auto& o : operations)
         if (o.name == n) return &o;

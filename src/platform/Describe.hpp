@@ -45,6 +45,19 @@ struct OperationInfo {
     std::function<void(Component&)> call;
 };
 
+/// A rule of content that a class's code relies on; the loader checks it once the fields are set.
+struct FieldRule {
+    enum class Kind {
+        /// The list field holds at least `count` entries.
+        MinLength,
+        /// The number field (or every number of a list field) is 0 or more.
+        NonNegative,
+    };
+    Kind kind;
+    std::string field;
+    std::size_t count = 0;
+};
+
 /// A component class as the loader, the buttons and the simulator see it.
 struct ClassInfo {
     std::string name;
@@ -52,8 +65,13 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<FieldRule> rules;
+    /// Classes that must sit on the same object (a listener needs its Button).
+    std::vector<std::string> requiredSiblings;
 
     const FieldInfo* field(std::string_view n) const;
+    /// What the loaded component breaks, as "field: what is wrong", or empty when it keeps every rule.
+    std::string brokenRule(const Component& c) const;
     const OperationInfo* operation(std::string_view n) const;
 };
 
@@ -106,6 +124,21 @@ public:
     /// A public operation with no arguments.
     Describer& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+        return *this;
+    }
+    /// The list field must hold at least `count` entries in content.
+    Describer& minLength(const std::string& name, std::size_t count) {
+        info_.rules.push_back({FieldRule::Kind::MinLength, name, count});
+        return *this;
+    }
+    /// The number (or list of numbers) field must not be negative in content.
+    Describer& nonNegative(const std::string& name) {
+        info_.rules.push_back({FieldRule::Kind::NonNegative, name, 0});
+        return *this;
+    }
+    /// A component of class `sibling` must sit on the same object.
+    Describer& needsSibling(const std::string& sibling) {
+        info_.requiredSiblings.push_back(sibling);
         return *this;
     }
     /// A process-wide static owned by this class.

@@ -216,6 +216,7 @@ TEST(FireType, KindBeyondAShortListFailsOnlyThatCall) {
             return l.text.find("outside a list") != std::string::npos;
         }));
         s.get<arcwood::heroStats>("/Stats").wapenType = 0;
+        s.step(1, frame);  // a button takes one click a frame
         s.get<platform::Button>("/Canvas/Primary").click();
         EXPECT_EQ(copies(s, "b0"), 1) << "the next call with a listed kind fires";
     }

@@ -16,6 +16,7 @@ TEST(Shake, EachRequestFiresTheShackTriggerOnce) {
     const platform::Animator& a = s.get<platform::Animator>("/Camera");
     EXPECT_EQ(a.triggerCount("shack"), 0);
     s.get<platform::Button>("/Hit").click();
+    s.step(1, 0.02);  // a button takes one click a frame
     s.get<platform::Button>("/Hit").click();
     EXPECT_EQ(a.triggerCount("shack"), 2);
     EXPECT_EQ(s.engine.findWithTag("screenShack")->find<arcwood::Shake>(), &s.get<arcwood::Shake>("/ScreenShack"));

@@ -38,6 +38,17 @@ TEST(ContentLoader, BadContentNamesFileObjectAndField) {
         {R"({"things": []})", "scene 0: unknown key 'things'"},
         {R"({"objects": [{"name": "A", "components": {"Button": {"onClick": [{"object": "/A", "behaviour": "Recorder", "operation": "poke"}]}}}]})",
          "object '/A' has no Recorder"},
+        // The rules a class's description states.
+        {R"({"objects": [{"name": "A", "components": {"Button": {}, "RuleKeeper": {"targets": ["/A"]}}}]})",
+         "scene 0: /A: RuleKeeper.targets: needs at least 2 entries, has 1"},
+        {R"({"objects": [{"name": "A", "components": {"Button": {}, "RuleKeeper": {"targets": ["/A", "/A"], "price": -1}}}]})",
+         "scene 0: /A: RuleKeeper.price: must not be negative, got -1"},
+        {R"({"objects": [{"name": "A", "components": {"Button": {}, "RuleKeeper": {"targets": ["/A", "/A"], "prices": [5, -2]}}}]})",
+         "scene 0: /A: RuleKeeper.prices: must not be negative"},
+        {R"({"objects": [{"name": "A", "components": {"RuleKeeper": {"targets": ["/A", "/A"]}}}]})",
+         "scene 0: /A: RuleKeeper: needs a Button on the same object"},
+        {R"({"objects": [{"name": "T", "components": {"buldingShot1": {"gun": ["/T", "/T", "/T"]}}}]})",
+         "scene 0: /T: buldingShot1.gun: needs at least 4 entries, has 3"},
     };
     for (const Case& c : cases) {
         try {
@@ -47,6 +58,11 @@ TEST(ContentLoader, BadContentNamesFileObjectAndField) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(ContentLoader, ContentKeepingTheRulesLoads) {
+    Stage s(R"({"objects": [{"name": "A", "components": {"Button": {}, "RuleKeeper": {"targets": ["/A", "/A"], "price": 0, "prices": [0, 3]}}}]})");
+    EXPECT_EQ(s.get<testing_support::RuleKeeper>("/A").prices.size(), 2u);
 }
 
 TEST(ContentLoader, AFailedLoadKeepsTheRunningScene) {

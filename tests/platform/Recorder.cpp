@@ -8,6 +8,22 @@ std::vector<std::string>& journal() {
 }
 
 ARCWOOD_REGISTER(Recorder);
+ARCWOOD_REGISTER(RuleKeeper);
+
+void RuleKeeper::describe(platform::Describer<RuleKeeper>& d) {
+    d.field("targets", &RuleKeeper::targets)
+        .field("price", &RuleKeeper::price)
+        .field("prices", &RuleKeeper::prices)
+        .minLength("targets", 2)
+        .nonNegative("price")
+        .nonNegative("prices")
+        .needsSibling("Button")
+        .operation("haggle", &RuleKeeper::haggle);
+}
+
+void RuleKeeper::haggle() {
+    if (price > 0) --price;
+}
 
 void Recorder::describe(platform::Describer<Recorder>& d) {
     d.field("label", &Recorder::label)

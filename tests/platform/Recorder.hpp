@@ -38,4 +38,17 @@ private:
     void note(const std::string& hook);
 };
 
+/// A behaviour whose description states content rules: at least two targets, prices of 0 or
+/// more, and a Button beside it.
+class RuleKeeper : public platform::Behaviour {
+    ARCWOOD_COMPONENT(RuleKeeper);
+
+    platform::List<platform::ObjectRef> targets;
+    int price = 0;
+    platform::List<int> prices;
+
+    /// Lowers the price by one while it is above 0.
+    void haggle();
+};
+
 }  // namespace testing_support
