@@ -155,7 +155,7 @@ async function playLevel(page, fingers, shots) {
     await sleep(90);
     bulletSeen = bulletSeen || (await probe(page, '/Bullet0')) !== null;
     await sleep(100);
-    if (!shotTaken && t === 6) {
+    if (!shotTaken) {
       shots.push(await shoot(page, 'phone-level.png'));
       shotTaken = true;
     }
