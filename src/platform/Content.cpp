@@ -85,6 +85,9 @@ public:
             fail(parent, "object name '" + name + "' is empty or holds '/'");
         Object& o = engine_.createObject(name, parent);
         built_.push_back(o.id());
+        // Inside an object started from a template, "~" is that object, as in a spawned copy.
+        const ObjectRef outerRoot = baseRoot_;
+        if (given.contains("base")) baseRoot_ = o.ref();
         if (isTop) tops_.push_back({o.id(), desc.value("active", true)});
         for (const auto& [key, value] : desc.items())
             if (!objectKeys().count(key)) failAt(o, "unknown key '" + key + "'");
@@ -100,6 +103,7 @@ public:
             if (!desc["children"].is_array()) failAt(o, "children: expected a list");
             for (const Json& c : desc["children"]) build(c, o.ref(), false);
         }
+        baseRoot_ = outerRoot;
         return o;
     }
 
@@ -108,6 +112,7 @@ public:
             Component* c = engine_.resolveComponent(p.component);
             Object& o = c->object();
             const ClassInfo& info = c->classInfo();
+            templateRoot_ = p.root.id().isSet() ? p.root : copyRoot_;
             for (const auto& [key, value] : p.fields->items()) {
                 const FieldInfo* f = info.field(key);
                 if (!f) failAt(o, info.name + "." + key + ": no such field");
@@ -131,7 +136,7 @@ public:
 
     void rollBack() { engine_.removeNow(built_); }
 
-    void setTemplateRoot(ObjectRef root) { templateRoot_ = root; }
+    void setTemplateRoot(ObjectRef root) { copyRoot_ = root; }
     void setSceneRoots(bool ownRoots) { ownRoots_ = ownRoots; }
 
     Object& object(const std::string& path) override {
@@ -159,6 +164,7 @@ private:
     struct Pending {
         SlotId component;
         const Json* fields;
+        ObjectRef root;  // the nearest object started from a template, if any
     };
 
     static void readPlacement(Object& o, const Json& desc) {
@@ -181,7 +187,7 @@ private:
             if (!info) failAt(o, "unknown class '" + cls + "'");
             if (!fields.is_object()) failAt(o, cls + ": expected an object of fields");
             Component& c = engine_.addComponent(o, *info);
-            pending_.push_back({c.id(), &fields});
+            pending_.push_back({c.id(), &fields, baseRoot_});
         }
     }
 
@@ -243,6 +249,8 @@ private:
     std::vector<Pending> pending_;
     std::deque<Json> merged_;
     ObjectRef templateRoot_;
+    ObjectRef copyRoot_;
+    ObjectRef baseRoot_;
     bool ownRoots_ = false;
 };
 
