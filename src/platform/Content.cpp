@@ -11,6 +11,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Errors.hpp"
 #include "platform/PhysicsWorld.hpp"
+#include "platform/Record.hpp"
 
 namespace platform {
 
@@ -316,16 +317,51 @@ std::shared_ptr<Content> Content::load(const std::string& folder) {
         }
         addTemplates(c->templates_, all, dir.string(), nullptr);
     }
+    for (const RecordKind& kind : recordKinds()) {
+        const fs::path records = fs::path(folder) / kind.folder;
+        if (!fs::is_directory(records)) continue;
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(records))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files)
+            c->addRecord(kind.folder + "/" + f.filename().string(), parseJson(readFile(f), f.string()), f.string());
+    }
     return c;
 }
 
-std::shared_ptr<Content> Content::fromText(std::vector<std::string> sceneTexts, const std::string& templatesText) {
+std::shared_ptr<Content> Content::fromText(std::vector<std::string> sceneTexts, const std::string& templatesText,
+                                           const std::string& recordsText) {
     auto c = std::make_shared<Content>();
     c->folder_ = "(text)";
     for (std::size_t i = 0; i < sceneTexts.size(); ++i)
         c->scenes_.push_back({"scene " + std::to_string(i), std::move(sceneTexts[i])});
     addTemplates(c->templates_, parseJson(templatesText, "templates"), "templates", nullptr);
+    const Json records = parseJson(recordsText, "records");
+    if (!records.is_object()) throw ContentError("records: expected {path: record}");
+    for (const auto& [path, fields] : records.items()) c->addRecord(path, fields, path);
     return c;
+}
+
+void Content::addRecord(const std::string& path, Json fields, const std::string& file) {
+    const std::string folder = path.substr(0, path.find('/'));
+    const auto& kinds = recordKinds();
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind& k) { return k.folder == folder; });
+    if (kind == kinds.end() || folder.size() == path.size()) throw ContentError(file + ": no kind of record lives in '" + folder + "'");
+    auto desc = std::make_shared<RecordDesc>(RecordDesc{path, std::move(fields)});
+    try {
+        kind->check(*desc);
+    } catch (const ContentError& e) {
+        throw ContentError(file + ": " + e.what());
+    } catch (const Json::exception& e) {
+        throw ContentError(file + ": " + e.what());
+    }
+    records_[path] = std::move(desc);
+}
+
+const RecordDesc* Content::findRecord(const std::string& path) const {
+    auto it = records_.find(path);
+    return it == records_.end() ? nullptr : it->second.get();
 }
 
 Template Content::findTemplate(const std::string& name) const {
