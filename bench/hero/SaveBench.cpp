@@ -1,5 +1,7 @@
-// The per-frame save: the whole heroSave (serialise + atomic replace) beside the same bytes
-// written by bare system calls with the same strategy, and the cost of flushing every save.
+// The per-frame save: the whole heroSave (serialise, then the write in place, or the atomic
+// replace when in-place rewriting is off) beside the same bytes written by bare system calls:
+// a temporary file and a rename (the atomic floor) and one positioned write (the in-place floor).
+// Argument 1 flushes every save.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,13 +18,18 @@ namespace {
 const char* const scene =
     R"({"objects": [{"name": "Stats", "components": {"heroStats": {"health": 100, "money": 123, "uphealth": 37.5}}}]})";
 
-void BM_HeroSave(benchmark::State& state) {
+void runHeroSave(benchmark::State& state, bool inPlace) {
     platform::Stage stage(scene);
     arcwood::saveSystem::flushEverySave = state.range(0) != 0;
+    arcwood::saveSystem::rewriteInPlace = inPlace;
     const auto& stats = stage.get<arcwood::heroStats>("/Stats");
     for (auto _ : state) arcwood::saveSystem::heroSave(stats);
     arcwood::saveSystem::flushEverySave = false;
+    arcwood::saveSystem::rewriteInPlace = true;
 }
+
+void BM_HeroSave(benchmark::State& state) { runHeroSave(state, true); }
+void BM_HeroSaveAtomic(benchmark::State& state) { runHeroSave(state, false); }
 
 void BM_BareAtomicWrite(benchmark::State& state) {
     platform::Stage stage(scene);
@@ -44,9 +51,24 @@ void BM_BareAtomicWrite(benchmark::State& state) {
     }
 }
 
+void BM_BarePwrite(benchmark::State& state) {
+    platform::Stage stage(scene);
+    const bool flush = state.range(0) != 0;
+    const auto bytes = arcwood::saveSystem::encode(arcwood::HeroData(stage.get<arcwood::heroStats>("/Stats")));
+    const std::string path = stage.engine.dataFolder + "/herostats.txt";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.data(), bytes.size(), 0));
+        if (flush) ::fdatasync(fd);
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 BENCHMARK(BM_HeroSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeroSaveAtomic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareAtomicWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePwrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

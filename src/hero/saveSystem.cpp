@@ -6,6 +6,7 @@
 #include "hero/heroStats.hpp"
 #include "platform/Engine.hpp"
 #include "platform/FileStore.hpp"
+#include "platform/RecordFile.hpp"
 #include "platform/nrbf/Nrbf.hpp"
 
 namespace arcwood {
@@ -13,6 +14,10 @@ namespace arcwood {
 namespace nrbf = platform::nrbf;
 
 namespace {
+
+// The save file held open between saves, and when the saves last reached storage.
+platform::RecordFile file_;
+std::chrono::steady_clock::time_point lastFlush_{};
 
 template <class T>
 constexpr nrbf::PrimitiveType wireType() {
@@ -66,15 +71,38 @@ void saveSystem::heroSave(const heroStats& stats) {
     if (unreadableOnDisk_) keepUnreadableSave(path);
     const HeroData data(stats);
     const auto bytes = encode(data);
+    // A failed write loses this frame's save only; the next tick tries again. The player is not
+    // told; the log says it once per run of failures, with the reason.
+    std::string whyNot;
+    if (writeRecord(path, bytes, whyNot)) {
+        failing_ = false;
+    } else if (!failing_) {
+        failing_ = true;
+        platform::engine().log.error("The save file " + path + " cannot be written (" + whyNot +
+                                     "); saving is tried again every frame.");
+    }
+    if (rewriteInPlace) flushWhenDue();
+}
+
+bool saveSystem::writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot) {
+    if (rewriteInPlace) return file_.write(path, bytes, &whyNot);
     const auto durability = flushEverySave ? platform::Durability::Flushed : platform::Durability::Atomic;
-    // A failed write loses this frame's save only; the next tick tries again.
-    platform::writeFileAtomically(path, bytes, durability);
+    return platform::writeFileAtomically(path, bytes, durability, &whyNot);
+}
+
+void saveSystem::flushWhenDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!flushEverySave && now - lastFlush_ < flushInterval) return;
+    file_.flush();
+    lastFlush_ = now;
 }
 
 std::optional<HeroData> saveSystem::heroLoad() {
     const std::string path = savePath();
     unreadableOnDisk_ = false;
-    if (!platform::fileExists(path)) return std::nullopt;
+    failing_ = false;
+    // A folder, FIFO or device in the save's place holds no save and is not kept aside.
+    if (!platform::fileExists(path) || !platform::isRegularFile(path)) return std::nullopt;
     const auto bytes = platform::readWholeFile(path, nrbf::kMaxStreamBytes);
     std::optional<HeroData> data = bytes ? decode(*bytes) : std::nullopt;
     unreadableOnDisk_ = !data.has_value();
@@ -82,8 +110,13 @@ std::optional<HeroData> saveSystem::heroLoad() {
 }
 
 void saveSystem::flushToStorage() {
+    lastFlush_ = std::chrono::steady_clock::now();
+    if (file_.hasUnflushedWrites()) {
+        file_.flush();
+        return;
+    }
     const std::string path = savePath();
-    if (platform::fileExists(path)) platform::flushFileToStorage(path);
+    if (!rewriteInPlace && platform::fileExists(path)) platform::flushFileToStorage(path);
 }
 
 void saveSystem::keepUnreadableSave(const std::string& path) {

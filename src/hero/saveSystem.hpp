@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,11 +15,12 @@ class heroStats;
 /// persistent data folder + "/herostats.txt".
 class saveSystem {
 public:
-    /// Writes the whole record as the save file's content. A failed write loses this save only.
+    /// Writes the whole record as the save file's content, and flushes it to storage at most once
+    /// a second. A failed write loses this save only.
     static void heroSave(const heroStats& stats);
     /// The saved record, or nothing when there is no file or it holds no readable HeroData.
     static std::optional<HeroData> heroLoad();
-    /// Flushes the last save to storage (on quitting and on going to the background).
+    /// Flushes the saves not yet on storage (on quitting and on going to the background).
     static void flushToStorage();
 
     /// The save file's path.
@@ -31,11 +33,20 @@ public:
     static inline std::string libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     /// Whether every save is flushed to storage as well (slower; off by default).
     static inline bool flushEverySave = false;
+    /// Whether a save of the same size overwrites the file in place; off, every save replaces the
+    /// file through a temporary file and a rename (a metadata commit each time).
+    static inline bool rewriteInPlace = true;
+    /// The longest time a save may stay in memory only; a power cut loses at most this much play.
+    static constexpr std::chrono::seconds flushInterval{1};
 
 private:
     static void keepUnreadableSave(const std::string& path);
+    static bool writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot);
+    static void flushWhenDue();
     // Set when the last load found a file it could not read; the next save keeps a copy first.
     static inline bool unreadableOnDisk_ = false;
+    // Set while saves fail, so the failure is logged once and not every frame.
+    static inline bool failing_ = false;
 };
 
 }  // namespace arcwood

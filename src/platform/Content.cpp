@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -84,7 +85,7 @@ public:
         std::string name = desc.value("name", std::string("Object"));
         if (name.empty() || name.find('/') != std::string::npos || name == "~")
             fail(parent, "object name '" + name + "' is empty or holds '/'");
-        Object& o = engine_.createObject(name, parent);
+        Object& o = create(name, parent);
         built_.push_back(o.id());
         // Inside an object started from a template, "~" is that object, as in a spawned copy.
         const ObjectRef outerRoot = baseRoot_;
@@ -231,6 +232,15 @@ private:
             return findUnder(*o, rest.substr(first.size() + 1));
         }
         return nullptr;
+    }
+
+    Object& create(const std::string& name, ObjectRef parent) {
+        try {
+            return engine_.createObject(name, parent);
+        } catch (const ObjectLimitError& e) {
+            const Object* p = parent.tryGet();
+            throw ObjectLimitError(file_ + ": " + (p ? p->path() : std::string()) + "/" + name + ": " + e.what());
+        }
     }
 
     [[noreturn]] void fail(ObjectRef parent, const std::string& msg) {
@@ -392,6 +402,8 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     b.setSceneRoots(true);
     Vec2 gravity(0.0f, -9.81f);
     float fixedStep = engine.time.fixedDeltaTime;
+    // A scene may set the process-wide time scale when it loads; without the key it is kept.
+    std::optional<float> timeScale;
     try {
         if (scene.root.contains("settings")) {
             const Json& s = scene.root["settings"];
@@ -401,6 +413,11 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
             }
             if (s.contains("fixedDeltaTime")) fixedStep = s["fixedDeltaTime"].get<float>();
             if (!(fixedStep > 0.0f && fixedStep <= 1.0f)) throw ContentError("settings.fixedDeltaTime must lie in (0, 1]");
+            if (s.contains("timeScale")) {
+                timeScale = s["timeScale"].get<float>();
+                if (!(*timeScale >= 0.0f && *timeScale <= 100.0f))
+                    throw ContentError("settings.timeScale must lie in [0, 100]");
+            }
         }
         if (scene.root.contains("objects"))
             for (const Json& o : scene.root["objects"]) b.build(o, ObjectRef{}, true);
@@ -416,6 +433,7 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     sceneTemplates_ = scene.templates;
     engine.physics().setGravity(gravity);
     engine.time.fixedDeltaTime = fixedStep;
+    if (timeScale) engine.time.timeScale = *timeScale;
     b.activateTops();
 }
 

@@ -9,8 +9,14 @@
 namespace platform {
 
 namespace {
-Engine* currentEngine = nullptr;
+// Live engines in construction order; the last is current. An engine may end in any order.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+Engine* currentEngine = nullptr;
+std::uint32_t lastSerial = 0;
+}  // namespace
 
 namespace detail {
 Object* resolveObject(SlotId id) {
@@ -26,7 +32,11 @@ void throwMissing(std::string_view what, bool wasSet) {
 }
 }  // namespace detail
 
-Object& Component::object() const { return *currentEngine->resolveObject(owner_); }
+Object& Component::object() const {
+    Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
+    if (!o) detail::throwMissing("object", true);
+    return *o;
+}
 
 bool Component::isLive() const {
     Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
@@ -34,14 +44,19 @@ bool Component::isLive() const {
 }
 
 Engine::Engine()
-    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()), previous_(currentEngine) {
+    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()), serial_(++lastSerial) {
+    liveEngines().push_back(this);
     currentEngine = this;
 }
 
 Engine::~Engine() {
+    // The scene is cleared with this engine current, so its own handles resolve while it ends.
+    currentEngine = this;
     clearScene();
     physics_.reset();
-    currentEngine = previous_;
+    auto& live = liveEngines();
+    live.erase(std::find(live.begin(), live.end(), this));
+    currentEngine = live.empty() ? nullptr : live.back();
 }
 
 ProgressStore& Engine::progress() {
@@ -54,19 +69,19 @@ Engine& Engine::current() { return *currentEngine; }
 bool Engine::hasCurrent() { return currentEngine != nullptr; }
 
 Object* Engine::resolveObject(SlotId id) const {
-    if (id.index >= objects_.size()) return nullptr;
+    if (id.engine != serial_ || id.index >= objects_.size()) return nullptr;
     const auto& s = objects_[id.index];
     return s.generation == id.generation ? s.item : nullptr;
 }
 
 Component* Engine::resolveComponent(SlotId id) const {
-    if (id.index >= components_.size()) return nullptr;
+    if (id.engine != serial_ || id.index >= components_.size()) return nullptr;
     const auto& s = components_[id.index];
     return s.generation == id.generation ? s.item : nullptr;
 }
 
 template <class T>
-static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& freeList) {
+static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& freeList, std::uint32_t engine) {
     std::uint32_t index;
     if (!freeList.empty()) {
         index = freeList.back();
@@ -75,11 +90,18 @@ static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& fr
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
     }
-    return SlotId{index, slots[index].generation};
+    return SlotId{index, slots[index].generation, engine};
 }
 
 Object& Engine::createObject(std::string name, ObjectRef parent) {
-    const SlotId id = allocateSlot(objects_, freeObjects_);
+    if (liveObjects_ >= maxObjects) {
+        const std::string why = "the scene already holds " + std::to_string(maxObjects) + " objects, the most it may";
+        if (!limitReported_) log.error("No more objects are made: " + why + ".");
+        limitReported_ = true;
+        throw ObjectLimitError(why);
+    }
+    ++liveObjects_;
+    const SlotId id = allocateSlot(objects_, freeObjects_, serial_);
     if (owned_.size() < objects_.size()) owned_.resize(objects_.size());
     owned_[id.index].reset(new Object(id));
     Object& o = *owned_[id.index];
@@ -98,7 +120,7 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
 
 Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     std::unique_ptr<Component> c = info.create();
-    const SlotId id = allocateSlot(components_, freeComponents_);
+    const SlotId id = allocateSlot(components_, freeComponents_, serial_);
     components_[id.index].item = c.get();
     c->owner_ = o.id();
     c->self_ = id;
@@ -177,10 +199,6 @@ Object* Engine::findByPath(std::string_view path) const {
     return found;
 }
 
-int Engine::objectCount() const {
-    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& s) { return s.item; }));
-}
-
 ObjectRef Engine::spawn(const Template& t, Vec3 position, Quat rotation) {
     Object& o = content_->instantiate(*this, t, ObjectRef{}, &position, &rotation);
     return o.ref();
@@ -231,6 +249,11 @@ void Engine::loadSceneNow(int buildIndex) {
     ++sceneLoads_;
 }
 
+void Engine::reportHookError(const Behaviour& b, const char* hook, const std::exception& e) {
+    if (dynamic_cast<const ObjectLimitError*>(&e)) return;
+    reportHookError(b, hook, e.what());
+}
+
 void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {
     auto key = std::make_tuple(b.id().index, std::string(hook), std::string(what));
     if (!reported_.insert(key).second) return;
@@ -251,7 +274,7 @@ void Engine::runHook(const char* name, Hook hook) {
         try {
             hook(b);
         } catch (const std::exception& e) {
-            reportHookError(b, name, e.what());
+            reportHookError(b, name, e);
         }
     }
 }
@@ -267,7 +290,7 @@ void Engine::runBegins() {
         try {
             b.begin();
         } catch (const std::exception& e) {
-            reportHookError(b, "begin", e.what());
+            reportHookError(b, "begin", e);
         }
     }
 }
@@ -315,7 +338,7 @@ void Engine::deliverContacts() {
                     else
                         beh->contactEnd(other);
                 } catch (const std::exception& ex) {
-                    reportHookError(*beh, e.began ? "contactBegin" : "contactEnd", ex.what());
+                    reportHookError(*beh, e.began ? "contactBegin" : "contactEnd", ex);
                 }
             }
         };
@@ -356,17 +379,28 @@ void Engine::removeSubtrees(const std::vector<SlotId>& tops) {
     for (SlotId id : doomed)
         for (const auto& c : resolveObject(id)->components_) c->onRemove();
     deliverContacts();
-    for (SlotId id : doomed) removeObject(id);
+    for (SlotId id : doomed) removeObject(id, doomed);
+    // Removed roots are left in place and swept once they are half the list, so removing one of
+    // many roots costs the same as removing one of few.
+    if (staleRoots_ * 2 > roots_.size()) {
+        std::erase_if(roots_, [this](SlotId id) { return resolveObject(id) == nullptr; });
+        staleRoots_ = 0;
+    }
+    if (liveObjects_ < maxObjects) limitReported_ = false;
     compactBehaviours();
 }
 
-void Engine::removeObject(SlotId id) {
+void Engine::removeObject(SlotId id, const std::vector<SlotId>& doomed) {
     Object* o = resolveObject(id);
     if (!o) return;
-    if (Object* p = resolveObject(o->parent_))
-        std::erase(p->children_, id);
-    else
-        std::erase(roots_, id);
+    // A parent that goes in the same pass drops its whole child list with it.
+    if (Object* p = resolveObject(o->parent_)) {
+        const auto byIndex = [](SlotId a, SlotId b) { return a.index < b.index; };
+        if (!std::binary_search(doomed.begin(), doomed.end(), p->id(), byIndex)) std::erase(p->children_, id);
+    } else {
+        ++staleRoots_;
+    }
+    --liveObjects_;
     for (const auto& c : o->components_) {
         auto& slot = components_[c->self_.index];
         slot.item = nullptr;

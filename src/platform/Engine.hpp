@@ -36,9 +36,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The current engine (the most recently constructed one still alive).
+    /// The current engine: the most recently constructed one still alive, whatever order the
+    /// others end in.
     static Engine& current();
     static bool hasCurrent();
+    /// This engine's serial, carried by every handle it makes; no two engines of a process share one.
+    std::uint32_t serial() const { return serial_; }
 
     Time time;
     Input input;
@@ -64,7 +67,8 @@ public:
     void destroy(Object& o, float delay = 0.0f);
     /// Removes objects and their children at once (used by the loader to undo a failed build).
     void removeNow(const std::vector<SlotId>& objects);
-    /// Scene root objects, in creation order.
+    /// Scene root objects, in creation order; removed ones may linger until the list is compacted
+    /// and resolve to nothing.
     const std::vector<SlotId>& roots() const { return roots_; }
     /// The first active object with this tag, or an empty handle.
     ObjectRef findWithTag(std::string_view tag) const;
@@ -76,7 +80,10 @@ public:
     /// Moves an object under another parent (empty: to the roots), keeping local values.
     void reparent(Object& o, ObjectRef newParent);
     /// Number of objects that exist.
-    int objectCount() const;
+    int objectCount() const { return liveObjects_; }
+    /// The most objects that may exist at once: a template that spawns itself stops here, with
+    /// one logged error, instead of growing until memory runs out.
+    int maxObjects = 100000;
 
     // --- scenes ---
     void setContent(std::shared_ptr<Content> content);
@@ -96,6 +103,8 @@ public:
     void runFrame(double unscaledSeconds);
     /// Called from inside a hook when it raised; logs once per behaviour, hook and message.
     void reportHookError(const Behaviour& b, const char* hook, const char* what);
+    /// As above for a caught exception; a refused object (the limit, already logged) is not repeated.
+    void reportHookError(const Behaviour& b, const char* hook, const std::exception& e);
     /// Called by objects when their activity changes.
     void onActivityChanged(Object& o);
 
@@ -128,7 +137,7 @@ private:
     void runPhysicsSteps(float scaledDelta);
     void deliverContacts();
     void flushDestroys(float scaledDelta);
-    void removeObject(SlotId id);
+    void removeObject(SlotId id, const std::vector<SlotId>& doomed);
     void removeSubtrees(const std::vector<SlotId>& tops);
     void collectSubtree(SlotId id, std::vector<SlotId>& out) const;
     void compactBehaviours();
@@ -152,7 +161,10 @@ private:
     int sceneIndex_ = -1;
     std::uint64_t sceneLoads_ = 0;
     bool behavioursDirty_ = false;
-    Engine* previous_ = nullptr;
+    int liveObjects_ = 0;
+    std::size_t staleRoots_ = 0;  // removed roots still in roots_
+    bool limitReported_ = false;
+    std::uint32_t serial_;
 };
 
 /// The current engine's services, for behaviours.

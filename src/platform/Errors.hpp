@@ -22,4 +22,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Raised when an object would be made while the engine already holds its most live objects;
+/// the engine logs that once, so the hooks it stops are not reported one by one.
+class ObjectLimitError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 }  // namespace platform

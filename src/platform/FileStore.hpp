@@ -17,14 +17,21 @@ enum class Durability {
 };
 
 /// Replaces `path` with `bytes` through a temporary file in the same folder and a rename, so no
-/// reader ever sees a torn file. Returns false (leaving the old file) when anything fails.
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability);
+/// reader ever sees a torn file. Returns false (leaving the old file) when anything fails, with
+/// the reason in `whyNot` when given.
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
+                         std::string* whyNot = nullptr);
 
 /// Flushes an existing file and its folder to storage. Returns false on failure.
 bool flushFileToStorage(const std::string& path);
 
-/// The whole file, or nullopt when it is missing, unreadable or larger than `maxBytes`.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::size_t maxBytes);
+/// The whole file, or nullopt when it is missing, unreadable, not a regular file (a folder, a FIFO,
+/// a device: never waited on) or larger than `maxBytes`, with the reason in `whyNot` when given.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::size_t maxBytes,
+                                                       std::string* whyNot = nullptr);
+
+/// Whether `path` names a regular file (following links); false for folders, FIFOs and devices.
+bool isRegularFile(const std::string& path);
 
 /// Whether something exists at `path`.
 bool fileExists(const std::string& path);

@@ -1,5 +1,6 @@
 // Killing the game at random moments while it saves every frame never leaves a save that does
-// not load: each save replaces the file whole or not at all.
+// not load: each save rewrites the file whole or not at all. ARCWOOD_KILL_ROUNDS sets the number
+// of kills (200 by default, so the suite stays quick; a longer run takes 1000).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -49,6 +52,12 @@ pid_t startGame(const fs::path& content, const fs::path& data, int frames) {
     return pid;
 }
 
+int killRounds() {
+    const char* text = std::getenv("ARCWOOD_KILL_ROUNDS");
+    const int rounds = text ? std::atoi(text) : 0;
+    return rounds > 0 ? rounds : 200;
+}
+
 }  // namespace
 
 TEST(SaveUnderKill, EverySurvivingSaveLoads) {
@@ -71,7 +80,8 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     std::mt19937 gen(1234);
     std::uniform_int_distribution<int> delayMs(0, 100);
     int seenSaves = 0;
-    for (int round = 0; round < 200; ++round) {
+    const int rounds = killRounds();
+    for (int round = 0; round < rounds; ++round) {
         const pid_t pid = startGame(content, data, frames);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(startup + std::chrono::milliseconds(delayMs(gen)));
@@ -85,6 +95,7 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
         ASSERT_TRUE(record.has_value()) << "round " << round << ": a torn save of " << bytes->size() << " bytes";
         EXPECT_EQ(record->money % 7919, 0);
     }
-    EXPECT_GT(seenSaves, 100);
+    EXPECT_GT(seenSaves, rounds / 2);
+    std::printf("%d kills, %d with a save on disk, every one of them loadable\n", rounds, seenSaves);
     fs::remove_all(root);
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/FileStore.hpp"
@@ -173,7 +175,9 @@ TEST_F(SaveFile, AnUnwritableFolderLosesThatFrameOnlyAndKeepsTheRecord) {
     s->get<heroStats>("/Stats").money = 42;
     EXPECT_NO_THROW(s->step(3));
     EXPECT_EQ(s->get<heroStats>("/Stats").money, 42);
-    EXPECT_TRUE(s->engine.log.lines().empty());
+    // The player is not told; the log says it once, with the reason, for the three failed frames.
+    ASSERT_EQ(s->engine.log.lines().size(), 1u);
+    EXPECT_NE(s->engine.log.lines()[0].text.find("Not a directory"), std::string::npos) << s->engine.log.lines()[0].text;
     s->engine.dataFolder = folder;
     s->step();
     EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 42);
@@ -191,4 +195,94 @@ TEST_F(SaveFile, ASceneChangeCarriesTheRecordOver) {
     EXPECT_EQ(s.get<heroStats>("/Stats").money, 0);  // not begun yet: configured value
     s.step();
     EXPECT_EQ(s.get<heroStats>("/Stats").money, 500);
+}
+
+TEST_F(SaveFile, AFifoInTheSavesPlaceNeitherHangsTheStartNorStopsTheSave) {
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo(savePath().c_str(), 0644), 0);
+    auto s = start(newGame);  // opening the FIFO to read it would wait for a writer for ever
+    s->step();
+    EXPECT_EQ(s->get<heroStats>("/Stats").money, 10);
+    s->get<heroStats>("/Stats").money = 7;
+    s->step();
+    EXPECT_TRUE(fs::is_regular_file(savePath()));
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 7);
+}
+
+TEST_F(SaveFile, AFolderInTheSavesPlaceIsLoggedOnceAndSavingResumesWhenItGoes) {
+    fs::create_directories(savePath());
+    auto s = start(newGame);
+    s->step(5);
+    EXPECT_EQ(s->get<heroStats>("/Stats").money, 10);
+    ASSERT_EQ(s->engine.log.lines().size(), 1u);
+    const std::string line = s->engine.log.lines()[0].text;
+    EXPECT_NE(line.find(savePath()), std::string::npos) << line;
+    EXPECT_NE(line.find("Is a directory"), std::string::npos) << line;
+    fs::remove(savePath());
+    s->get<heroStats>("/Stats").money = 33;
+    s->step();
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 33);
+    EXPECT_EQ(s->engine.log.lines().size(), 1u);
+}
+
+TEST_F(SaveFile, SpecialFilesAreNeverReadAsFiles) {
+    fs::create_directories(folder);
+    const std::string fifo = folder + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {fifo, "not a regular file"}, {folder, "it is a folder"}, {"/dev/zero", "not a regular file"}};
+    for (const auto& [path, reason] : cases) {
+        std::string why;
+        EXPECT_FALSE(platform::readWholeFile(path, 1 << 20, &why).has_value()) << path;
+        EXPECT_NE(why.find(reason), std::string::npos) << path << ": " << why;
+    }
+}
+
+namespace {
+std::uintmax_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_ino) : 0;
+}
+}  // namespace
+
+TEST_F(SaveFile, SavesOfOneSizeRewriteTheFileInPlaceAndAnyOtherFileIsReplacedWhole) {
+    auto s = start(newGame);
+    auto& stats = s->get<heroStats>("/Stats");
+    s->step();
+    const std::uintmax_t first = inodeOf(savePath());
+    stats.money = 20;
+    s->step(2);
+    EXPECT_EQ(inodeOf(savePath()), first);
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 20);
+
+    // A longer library name makes a longer record: the file is replaced, not overwritten in place.
+    saveSystem::libraryName += " (longer)";
+    stats.money = 30;
+    s->step();
+    const std::uintmax_t longer = inodeOf(savePath());
+    EXPECT_NE(longer, first);
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 30);
+
+    // A file of the same size put there by someone else is replaced too, never written through
+    // the copy the game holds open.
+    auto foreign = *platform::readWholeFile(savePath(), 1 << 20);
+    std::ofstream(folder + "/other", std::ios::binary)
+        .write(reinterpret_cast<const char*>(foreign.data()), static_cast<std::streamsize>(foreign.size()));
+    fs::rename(folder + "/other", savePath());
+    stats.money = 40;
+    s->step();
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 40);
+    for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().filename(), "herostats.txt");
+}
+
+TEST_F(SaveFile, WithInPlaceRewritingOffEverySaveReplacesTheFile) {
+    saveSystem::rewriteInPlace = false;
+    auto s = start(newGame);
+    s->step();
+    const std::uintmax_t first = inodeOf(savePath());
+    s->get<heroStats>("/Stats").money = 20;
+    s->step();
+    saveSystem::rewriteInPlace = true;
+    EXPECT_NE(inodeOf(savePath()), first);
+    EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 20);
 }

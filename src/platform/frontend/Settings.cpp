@@ -69,17 +69,38 @@ void readFont(const Json& root, std::string& value, std::vector<std::string>& me
     value = j.get<std::string>();
 }
 
+/// The reader's own words for a file it could not take ("number overflow parsing '1e999'"),
+/// without the library's bracketed error code.
+std::string reason(const std::exception& e) {
+    std::string text = e.what();
+    const std::size_t code = text.find("[json.exception.");
+    if (code != std::string::npos) {
+        const std::size_t end = text.find("] ", code);
+        if (end != std::string::npos) text.erase(code, end + 2 - code);
+    }
+    if (text.rfind(fileName, 0) != 0) text = std::string(fileName) + ": " + text;
+    return text;
+}
+
 }  // namespace
 
 Settings Settings::parse(const std::string& text, std::vector<std::string>& messages) {
-    Settings s;
-    Json root;
+    // However damaged the file is (bad syntax, numbers too large for any type, odd bytes), the
+    // game still starts: the failure is reported once and every value keeps its default.
+    std::vector<std::string> found;
     try {
-        root = parseJson(text, fileName);
-    } catch (const ContentError& e) {
-        messages.push_back(std::string(e.what()) + " - using the default settings");
+        const Settings s = parseChecked(text, found);
+        messages.insert(messages.end(), found.begin(), found.end());
         return s;
+    } catch (const std::exception& e) {
+        messages.push_back(reason(e) + " - using the default settings");
+        return Settings{};
     }
+}
+
+Settings Settings::parseChecked(const std::string& text, std::vector<std::string>& messages) {
+    Settings s;
+    const Json root = parseJson(text, fileName);
     if (!root.is_object()) {
         messages.push_back(std::string(fileName) + ": expected {\"key\": value, ...} - using the default settings");
         return s;

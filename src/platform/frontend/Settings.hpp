@@ -22,6 +22,9 @@ struct Settings {
     std::string toText() const;
     /// Reads the folder's settings file, writing one with the defaults first when there is none.
     static Settings loadOrCreate(const std::string& folder, std::vector<std::string>& messages);
+
+private:
+    static Settings parseChecked(const std::string& text, std::vector<std::string>& messages);
 };
 
 }  // namespace platform::frontend

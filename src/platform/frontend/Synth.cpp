@@ -29,6 +29,12 @@ const std::map<std::string, Recipe, std::less<>>& recipes() {
         {"click", {{0.0f, 0.035f, 1400, 1100, Wave::Square, 0.25f}}},
         {"confirm", {{0.0f, 0.08f, 660, 660, Wave::Triangle, 0.5f}, {0.08f, 0.14f, 990, 990, Wave::Triangle, 0.5f}}},
         {"refuse", {{0.0f, 0.1f, 220, 200, Wave::Square, 0.3f}, {0.12f, 0.16f, 180, 150, Wave::Square, 0.3f}}},
+        // A purchase that found its slot full: two dull knocks, lower than the refusal.
+        {"noSpace", {{0.0f, 0.07f, 150, 140, Wave::Triangle, 0.55f}, {0.1f, 0.09f, 120, 110, Wave::Triangle, 0.55f},
+                     {0.0f, 0.03f, 0, 0, Wave::Noise, 0.15f}}},
+        // A weapon taken in hand: a short metallic rise.
+        {"equip", {{0.0f, 0.05f, 0, 0, Wave::Noise, 0.18f}, {0.02f, 0.12f, 800, 1600, Wave::Square, 0.18f},
+                   {0.1f, 0.1f, 1600, 1600, Wave::Triangle, 0.3f}}},
         {"shot", {{0.0f, 0.09f, 900, 220, Wave::Square, 0.25f}, {0.0f, 0.05f, 0, 0, Wave::Noise, 0.15f}}},
         {"hit", {{0.0f, 0.12f, 180, 60, Wave::Sine, 0.6f}, {0.0f, 0.08f, 0, 0, Wave::Noise, 0.3f}}},
         {"coin", {{0.0f, 0.06f, 988, 988, Wave::Square, 0.22f}, {0.06f, 0.18f, 1319, 1319, Wave::Square, 0.22f}}},

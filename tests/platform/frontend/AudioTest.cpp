@@ -24,7 +24,7 @@ int loudest(const std::vector<std::int16_t>& samples) {
 
 TEST(Audio, EveryCueIsAShortAudibleSound) {
     for (const char* cue : {"click", "confirm", "refuse", "shot", "hit", "coin", "pause", "sword", "staff", "switch",
-                            "potion", "bag"}) {
+                            "potion", "bag", "noSpace", "equip"}) {
         const auto samples = synthesize(cue);
         EXPECT_GT(loudest(samples), 3000) << cue;
         EXPECT_LT(samples.size(), static_cast<std::size_t>(synthRate)) << cue;  // under a second

@@ -79,4 +79,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{R"({"viewHeight": 100})", "\"viewHeight\"", "outside 4 to 40"},
                       BadValue{R"({"colour": "red"})", "\"colour\"", "unknown key"},
                       BadValue{R"({"volume": 0.5,})", "settings.json", "using the default settings"},
-                      BadValue{R"([1, 2])", "settings.json", "using the default settings"}));
+                      BadValue{R"([1, 2])", "settings.json", "using the default settings"},
+                      // Numbers no type can hold stop the reader itself; the game still starts.
+                      BadValue{R"({"volume": 1e999})", "number overflow parsing '1e999'", "using the default settings"},
+                      BadValue{R"({"viewHeight": -1e999})", "settings.json", "using the default settings"},
+                      BadValue{R"({"volume": NaN})", "settings.json", "using the default settings"},
+                      BadValue{"", "settings.json", "using the default settings"},
+                      BadValue{"{\"font\": \"\xff\xfe\"}", "settings.json", "using the default settings"},
+                      BadValue{R"({"volume": 0.5)", "settings.json", "using the default settings"}));
+
+TEST(Settings, AnOverflowingFileInTheDataFolderGivesTheDefaultsAndOneMessage) {
+    platform::Stage s(R"({"objects": []})");
+    const std::string folder = s.useTemporaryDataFolder();
+    std::ofstream(folder + "/settings.json") << R"({"volume": 1e999, "showFps": true})";
+    std::vector<std::string> messages;
+    const Settings read = Settings::loadOrCreate(folder, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "settings.json: number overflow parsing '1e999' - using the default settings");
+    EXPECT_EQ(read.volume, Settings{}.volume);
+    EXPECT_FALSE(read.showFps);
+}
+
+TEST(Settings, AFolderWhereTheFileShouldBeGivesTheDefaults) {
+    platform::Stage s(R"({"objects": []})");
+    const std::string folder = s.useTemporaryDataFolder();
+    std::filesystem::create_directory(folder + "/settings.json");
+    std::vector<std::string> messages;
+    const Settings read = Settings::loadOrCreate(folder, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("using the default settings"), std::string::npos) << messages[0];
+    EXPECT_EQ(read.viewHeight, Settings{}.viewHeight);
+}
