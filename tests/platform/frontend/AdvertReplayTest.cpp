@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <fstream>
+
 #include "platform/Button.hpp"
 #include "platform/Content.hpp"
 #include "platform/Dump.hpp"
@@ -174,4 +176,17 @@ TEST(AdvertReplay, ABadAdvertSettingIsNamedAndTheDefaultKept) {
     EXPECT_NE(messages[1].find("\"advertSeconds\""), std::string::npos) << messages[1];
     EXPECT_EQ(s.adverts, "working");
     EXPECT_EQ(s.advertSeconds, 5.0f);
+}
+
+TEST(AdvertReplay, ADamagedAdvertInARecordingIsRefusedNamingTheLine) {
+    TemporaryFolder files;
+    const std::string file = files.path() + "/bad.jsonl";
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {}})" << "\n"
+                        << R"({"dt": 0.016, "axes": [0, 0], "adverts": [{"finish": "maybe"}]})" << "\n";
+    try {
+        InputRecording::read(file);
+        FAIL() << "read";
+    } catch (const platform::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("bad.jsonl:2"), std::string::npos) << e.what();
+    }
 }
