@@ -9,8 +9,14 @@
 namespace platform {
 
 namespace {
-Engine* currentEngine = nullptr;
+// Live engines in construction order; the last is current. An engine may end in any order.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+Engine* currentEngine = nullptr;
+std::uint32_t lastSerial = 0;
+}  // namespace
 
 namespace detail {
 Object* resolveObject(SlotId id) {
@@ -26,7 +32,11 @@ void throwMissing(std::string_view what, bool wasSet) {
 }
 }  // namespace detail
 
-Object& Component::object() const { return *currentEngine->resolveObject(owner_); }
+Object& Component::object() const {
+    Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
+    if (!o) detail::throwMissing("object", true);
+    return *o;
+}
 
 bool Component::isLive() const {
     Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
@@ -34,14 +44,19 @@ bool Component::isLive() const {
 }
 
 Engine::Engine()
-    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()), previous_(currentEngine) {
+    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()), serial_(++lastSerial) {
+    liveEngines().push_back(this);
     currentEngine = this;
 }
 
 Engine::~Engine() {
+    // The scene is cleared with this engine current, so its own handles resolve while it ends.
+    currentEngine = this;
     clearScene();
     physics_.reset();
-    currentEngine = previous_;
+    auto& live = liveEngines();
+    live.erase(std::find(live.begin(), live.end(), this));
+    currentEngine = live.empty() ? nullptr : live.back();
 }
 
 ProgressStore& Engine::progress() {
@@ -54,19 +69,19 @@ Engine& Engine::current() { return *currentEngine; }
 bool Engine::hasCurrent() { return currentEngine != nullptr; }
 
 Object* Engine::resolveObject(SlotId id) const {
-    if (id.index >= objects_.size()) return nullptr;
+    if (id.engine != serial_ || id.index >= objects_.size()) return nullptr;
     const auto& s = objects_[id.index];
     return s.generation == id.generation ? s.item : nullptr;
 }
 
 Component* Engine::resolveComponent(SlotId id) const {
-    if (id.index >= components_.size()) return nullptr;
+    if (id.engine != serial_ || id.index >= components_.size()) return nullptr;
     const auto& s = components_[id.index];
     return s.generation == id.generation ? s.item : nullptr;
 }
 
 template <class T>
-static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& freeList) {
+static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& freeList, std::uint32_t engine) {
     std::uint32_t index;
     if (!freeList.empty()) {
         index = freeList.back();
@@ -75,7 +90,7 @@ static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& fr
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
     }
-    return SlotId{index, slots[index].generation};
+    return SlotId{index, slots[index].generation, engine};
 }
 
 Object& Engine::createObject(std::string name, ObjectRef parent) {
@@ -86,7 +101,7 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
         throw ObjectLimitError(why);
     }
     ++liveObjects_;
-    const SlotId id = allocateSlot(objects_, freeObjects_);
+    const SlotId id = allocateSlot(objects_, freeObjects_, serial_);
     if (owned_.size() < objects_.size()) owned_.resize(objects_.size());
     owned_[id.index].reset(new Object(id));
     Object& o = *owned_[id.index];
@@ -105,7 +120,7 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
 
 Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     std::unique_ptr<Component> c = info.create();
-    const SlotId id = allocateSlot(components_, freeComponents_);
+    const SlotId id = allocateSlot(components_, freeComponents_, serial_);
     components_[id.index].item = c.get();
     c->owner_ = o.id();
     c->self_ = id;

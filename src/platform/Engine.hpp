@@ -36,9 +36,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The current engine (the most recently constructed one still alive).
+    /// The current engine: the most recently constructed one still alive, whatever order the
+    /// others end in.
     static Engine& current();
     static bool hasCurrent();
+    /// This engine's serial, carried by every handle it makes; no two engines of a process share one.
+    std::uint32_t serial() const { return serial_; }
 
     Time time;
     Input input;
@@ -161,7 +164,7 @@ private:
     int liveObjects_ = 0;
     std::size_t staleRoots_ = 0;  // removed roots still in roots_
     bool limitReported_ = false;
-    Engine* previous_ = nullptr;
+    std::uint32_t serial_;
 };
 
 /// The current engine's services, for behaviours.

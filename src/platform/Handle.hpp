@@ -7,10 +7,13 @@ namespace platform {
 class Object;
 class Component;
 
-/// A slot index with the generation it had when the handle was made; a reused slot has a new generation.
+/// A slot index with the generation it had when the handle was made (a reused slot has a new
+/// generation) and the serial of the engine that made it, so a handle never resolves in another
+/// engine or after its own has ended.
 struct SlotId {
     std::uint32_t index = UINT32_MAX;
     std::uint32_t generation = 0;
+    std::uint32_t engine = 0;
     bool operator==(const SlotId&) const = default;
     bool isSet() const { return index != UINT32_MAX; }
 };

@@ -9,8 +9,10 @@
 namespace platform {
 
 namespace {
+// A collider's fixture carries its slot and generation; the engine is the one stepping it.
 SlotId unpack(std::uintptr_t bits) {
-    return SlotId{static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits & 0xffffffffu)};
+    return SlotId{static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits & 0xffffffffu),
+                  Engine::current().serial()};
 }
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "Recorder.hpp"
 #include "platform/Stage.hpp"
 
+#include <memory>
+
 using platform::Stage;
 using testing_support::journal;
 using testing_support::Recorder;
@@ -144,4 +146,29 @@ TEST(FrameLoop, SceneLoadKeepsTimeScaleAndReplacesObjects) {
     EXPECT_NE(s.engine.findByPath("/Second"), nullptr);
     EXPECT_EQ(s.engine.time.timeScale, 0.0f);
     EXPECT_EQ(s.engine.sceneIndex(), 1);
+}
+
+// Handles carry their engine: one from an ended engine, or from another engine, never resolves,
+// and engines may end in any order without leaving the current one dangling.
+TEST(Handles, NeverResolveOutsideTheirOwnEngine) {
+    platform::ObjectRef fromEnded;
+    {
+        platform::Stage old(R"({"objects": [{"name": "A"}]})");
+        fromEnded = old.object("/A").ref();
+        EXPECT_TRUE(fromEnded.isValid());
+    }
+    platform::Stage other(R"({"objects": [{"name": "A"}]})");
+    EXPECT_FALSE(fromEnded.isValid()) << "same slot and generation, but another engine";
+    EXPECT_THROW(fromEnded.get(), platform::MissingReferenceError);
+
+    auto replaced = std::make_unique<platform::Stage>(R"({"objects": [{"name": "B"}]})");
+    const platform::ObjectRef b = replaced->object("/B").ref();
+    replaced = std::make_unique<platform::Stage>(R"({"objects": [{"name": "C"}]})");
+    EXPECT_FALSE(b.isValid()) << "the replaced engine has ended";
+    EXPECT_EQ(&platform::Engine::current(), &replaced->engine);
+    replaced->step();
+    EXPECT_TRUE(replaced->object("/C").ref().isValid());
+    replaced.reset();
+    EXPECT_EQ(&platform::Engine::current(), &other.engine);
+    EXPECT_TRUE(other.object("/A").ref().isValid());
 }
