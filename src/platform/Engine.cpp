@@ -427,6 +427,7 @@ void Engine::runFrame(double unscaledSeconds) {
     constexpr double maxFrame = 1.0 / 3.0;
     const float unscaled = static_cast<float>(std::clamp(unscaledSeconds, 0.0, maxFrame));
     input.beginFrame();
+    adverts.deliver(*this);
     runBegins();
     time.unscaledDeltaTime = unscaled;
     const float scaled = unscaled * time.timeScale;
@@ -437,6 +438,7 @@ void Engine::runFrame(double unscaledSeconds) {
     runHook("tick", [](Behaviour& b) { b.tick(); });
     runHook("lateTick", [](Behaviour& b) { b.lateTick(); });
     flushDestroys(scaled);
+    adverts.advance(unscaled);
     ++time.frameCount;
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;

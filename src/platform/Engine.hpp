@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Adverts.hpp"
 #include "platform/Component.hpp"
 #include "platform/Describe.hpp"
 #include "platform/Object.hpp"
@@ -47,6 +48,8 @@ public:
     Input input;
     Random random;
     Log log;
+    /// The rewarded-video advertising service; its notifications are delivered at the start of a frame.
+    Adverts adverts;
     /// The persistent data folder, without a trailing separator.
     std::string dataFolder;
     /// The progress file in the data folder (read on first use; a new engine reads it again).

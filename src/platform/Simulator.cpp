@@ -66,6 +66,8 @@ void applyStep(Engine& e, const Json& step) {
             if (name != "Fire1" && name != "Jump") throw ContentError("unknown virtual button '" + name + "'");
             e.input.pressButton(name == "Fire1" ? VirtualButton::Fire1 : VirtualButton::Jump);
         }
+    if (step.contains("advert"))
+        forEach(step["advert"], [&](const Json& a) { e.adverts.apply(AdvertEvent::fromJson(a)); });
     if (step.contains("timeScale")) e.time.timeScale = step["timeScale"].get<float>();
     if (step.contains("static"))
         forEach(step["static"], [&](const Json& s) {
@@ -119,7 +121,7 @@ Script Script::parse(const std::string& text, const std::string& file) {
     const Json j = parseJson(text, file);
     if (!j.is_array()) throw ContentError(file + ": a script is a list of steps");
     static const std::set<std::string> keys{"frame", "axis", "keyDown", "keyUp", "press", "call",
-                                            "click", "set", "static", "timeScale", "dump"};
+                                            "click", "set", "static", "timeScale", "dump", "advert"};
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& step = j[i];
         if (!step.is_object() || !step.contains("frame") || !step["frame"].is_number_integer())

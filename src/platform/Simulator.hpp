@@ -21,6 +21,8 @@ class Engine;
 ///   "set": {"object": path, "component": class, "field": name, "value": v}   or a list
 ///   "static": {"key": "Class.field", "value": v}   or a list
 ///   "timeScale": s
+///   "advert": {"ready": placement} | {"finish": "finished" | "skipped" | "failed"} | {"error": text}
+///                                                what the advertising network does, or a list
 ///   "dump": true                                 adds a snapshot of the state after this frame
 /// }
 class Script {

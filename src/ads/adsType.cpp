@@ -1,0 +1,50 @@
+#include "ads/adsType.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/GuardedStep.hpp"
+
+namespace arcwood {
+
+ARCWOOD_REGISTER(adsType);
+
+namespace {
+
+constexpr int firstOffer = 1;
+constexpr int lastOffer = 4;
+
+}  // namespace
+
+void adsType::describe(platform::Describer<adsType>& d) {
+    d.field("adsMenu", &adsType::adsMenu)
+        .field("ads", &adsType::ads)
+        .field("rondsNum", &adsType::rondsNum)
+        .field("number", &adsType::number)
+        .minLength("ads", lastOffer + 1)
+        .minLength("rondsNum", 2)
+        .operation("adsGenrat", &adsType::adsGenrat)
+        .operation("clousAdsMenu", &adsType::clousAdsMenu);
+}
+
+void adsType::begin() { hideAll(); }
+
+// Each panel is its own step: a missing one leaves the others shown or hidden as asked.
+void adsType::setShown(const platform::ObjectRef& panel, bool shown) {
+    platform::runGuardedStep(*this, "adsType", [&] { panel->setActive(shown); });
+}
+
+void adsType::hideAll() {
+    setShown(adsMenu, false);
+    for (int k = firstOffer; k <= lastOffer; ++k) setShown(ads[k], false);
+}
+
+void adsType::adsGenrat() {
+    number = platform::engine().random.range(1, rondsNum.size());
+    const std::int32_t k = rondsNum[number];
+    if (k < firstOffer || k > lastOffer) return;
+    setShown(ads[k], true);
+    setShown(adsMenu, true);
+}
+
+void adsType::clousAdsMenu() { hideAll(); }
+
+}  // namespace arcwood

@@ -1,0 +1,133 @@
+// The game's own hub and level with the advert corner: the bonuses reach the arena, outlive
+// scene changes and end with the process, while what the offers granted is saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "ads/AdsScenes.hpp"
+#include "hero/health.hpp"
+#include "hero/heroStats.hpp"
+#include "hero/mana.hpp"
+#include "platform/Content.hpp"
+#include "platform/TextLabel.hpp"
+
+using namespace ads_testing;
+
+namespace {
+
+struct Game {
+    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
+
+    explicit Game(const std::string& dataFolder = {}) {
+        if (!dataFolder.empty()) stage.engine.dataFolder = dataFolder;
+        stage.step();
+    }
+    void press(const std::string& path) {
+        click(stage, path);
+        stage.step();
+    }
+    /// Waits for the advert, starts it from a hub button and watches it to the end.
+    void watchFrom(const std::string& button) {
+        waitForAdvert();
+        press(button);
+        advert(stage, R"({"finish": "finished"})");
+        stage.step();
+    }
+    void waitForAdvert() {
+        for (int i = 0; i < 120 && !stage.engine.adverts.isReady("rewardedVideo"); ++i) stage.step();
+        ASSERT_TRUE(stage.engine.adverts.isReady("rewardedVideo"));
+        stage.step();  // the buttons hear of it at the start of the next frame
+    }
+    void toLevelAndBack() {
+        press("/Canvas/Arena");
+        stage.step();
+        press("/Canvas/PauseMenu/StartCard/Start");
+        call(stage, "/Canvas/HealthBar", "health", "theEnd");
+        stage.step(2);
+        ASSERT_EQ(stage.engine.sceneIndex(), 0);
+    }
+    arcwood::heroStats& stats() { return stage.get<arcwood::heroStats>("/Stats"); }
+};
+
+}  // namespace
+
+TEST(AdvertsInTheGame, EveryAdvertButtonOfTheHubNamesTheSameGameIdentifier) {
+    Game g;
+    const platform::Json dump = g.stage.engine.adverts.state(g.stage.engine);
+    EXPECT_EQ(dump["listeners"], 4);
+    EXPECT_FALSE(dump["gameId"].get<std::string>().empty());
+    for (const char* b : {"Watch", "MaxHealth", "MaxMana", "Speed"}) {
+        const platform::Object& o = g.stage.object(std::string("/Canvas/Adverts/") + b);
+        for (const auto& c : o.components()) {
+            if (const platform::FieldInfo* f = c->classInfo().field("gameId")) {
+                EXPECT_EQ(f->save(*c), dump["gameId"]) << b;
+            }
+        }
+    }
+}
+
+TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProcess) {
+    std::random_device rd;
+    const std::string kept =
+        (std::filesystem::temp_directory_path() / ("arcwood-adverts-kept-" + std::to_string(rd()))).string();
+    std::filesystem::remove_all(kept);
+    {
+        Game g;
+        g.press("/Canvas/StartCard");
+        EXPECT_FALSE(g.stage.get<platform::Button>("/Canvas/Adverts/MaxHealth").interactable);
+        g.watchFrom("/Canvas/Adverts/MaxHealth");
+        g.watchFrom("/Canvas/Adverts/Speed");
+        g.waitForAdvert();
+        call(g.stage, "/Canvas/Adverts/OfferMenu/Coins/Watch", "adsCoin", "ShowRewardedAd");
+        g.stage.step();
+        advert(g.stage, R"({"finish": "finished"})");
+        g.stage.step();
+        EXPECT_EQ(g.stats().money, 100);
+        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/Adverts/Bonus").text, "Advert bonus: +50 max health, +200 speed");
+
+        g.press("/Canvas/Arena");
+        g.stage.step();
+        g.press("/Canvas/PauseMenu/StartCard/Start");
+        EXPECT_EQ(g.stage.get<arcwood::health>("/Canvas/HealthBar").maxHealth, 150.0f);
+        EXPECT_EQ(arcwood::health::HP, 150.0f);
+        EXPECT_EQ(arcwood::mana::MP, 50.0f);
+        g.stage.step(70);  // meanwhile the next advert loads
+        call(g.stage, "/Canvas/HealthBar", "health", "theEnd");
+        g.stage.step(2);
+
+        // The corner's buttons begin enabled on a later visit: the advert is still ready.
+        EXPECT_TRUE(g.stage.get<platform::Button>("/Canvas/Adverts/MaxHealth").interactable);
+        EXPECT_EQ(arcwood::health::adsHealth, 50.0f);
+        g.stage.step();
+        std::filesystem::copy(g.stage.engine.dataFolder, kept);
+    }
+    Game again(kept);
+    EXPECT_EQ(arcwood::health::adsHealth, 0.0f);
+    EXPECT_EQ(again.stats().money, 100);
+    EXPECT_FALSE(again.stage.get<platform::Button>("/Canvas/Adverts/MaxHealth").interactable);
+    std::filesystem::remove_all(kept);
+}
+
+TEST(AdvertsInTheGame, AHubVisitedThreeTimesStillGrantsOncePerAdvert) {
+    Game g;
+    g.press("/Canvas/StartCard");
+    for (int visit = 0; visit < 3; ++visit) g.toLevelAndBack();
+    g.press("/Canvas/StartCard");
+    g.watchFrom("/Canvas/Adverts/MaxHealth");
+    EXPECT_EQ(arcwood::health::adsHealth, 50.0f);
+    EXPECT_EQ(g.stage.engine.adverts.state(g.stage.engine)["listeners"], 4);
+}
+
+TEST(AdvertsInTheGame, TheOfferButtonShowsOneOfferAndCloseHidesIt) {
+    Game g;
+    g.press("/Canvas/StartCard");
+    g.press("/Canvas/Adverts/Offer");
+    EXPECT_TRUE(g.stage.object("/Canvas/Adverts/OfferMenu").activeInHierarchy());
+    int offers = 0;
+    for (const char* o : {"Coins", "Jems", "HealthPotion", "ManaPotion"})
+        offers += g.stage.object(std::string("/Canvas/Adverts/OfferMenu/") + o).activeSelf();
+    EXPECT_EQ(offers, 1);
+    g.press("/Canvas/Adverts/OfferMenu/Close");
+    EXPECT_FALSE(g.stage.object("/Canvas/Adverts/OfferMenu").activeInHierarchy());
+}
