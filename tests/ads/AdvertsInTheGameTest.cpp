@@ -84,7 +84,7 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
         advert(g.stage, R"({"finish": "finished"})");
         g.stage.step();
         EXPECT_EQ(g.stats().money, 100);
-        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/Adverts/Bonus").text, "Advert bonus: +50 max health, +200 speed");
+        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/Adverts/Bonus").text, "Advert bonus:\n+50 max health\n+200 speed");
 
         g.press("/Canvas/Arena");
         g.stage.step();

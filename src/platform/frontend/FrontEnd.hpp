@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/frontend/AdvertCard.hpp"
 #include "platform/frontend/Settings.hpp"
 
 struct SDL_Window;
@@ -38,6 +39,8 @@ public:
 private:
     bool pollEvents();
     void toggleFullscreen();
+    /// Renderer pixels per window point (more than 1 on a high-DPI screen).
+    Vec2 pixelRatio() const;
 
     Session& session_;
     Settings settings_;
@@ -47,6 +50,7 @@ private:
     bool background_ = false;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Controls> controls_;
+    AdvertCard advertCard_;
 };
 
 }  // namespace platform::frontend
