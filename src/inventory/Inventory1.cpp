@@ -82,6 +82,10 @@ void restoreTable(const char* key, const platform::List<platform::ObjectRef>& ta
 void Inventory1::begin() { restore(); }
 
 void Inventory1::lateTick() {
+    // An empty slot whose other index is 0 clears the reserved entries at its tick; marked again
+    // after every frame's ticks, they are occupied whenever a purchase or a pickup looks.
+    isFull[0] = true;
+    isFulls[0] = true;
     if (!changed_) return;
     changed_ = false;
     save();

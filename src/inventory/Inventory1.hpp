@@ -5,7 +5,8 @@ namespace arcwood {
 
 /// The slot tables of the inventory: which bag and equipment slot objects exist and which are
 /// occupied. One per scene, on the always-active object tagged "inventory". Index 0 of both
-/// occupancy lists is reserved (every item marks it occupied at each tick).
+/// occupancy lists is reserved: every item marks it occupied at each tick, and so does the
+/// inventory after all ticks, so no item lands in the reserved slot, which is never shown.
 ///
 /// Which item form sits in which slot is kept in the progress file's "inventory" section: it is
 /// brought back when the scene begins and written after a frame that changed it, so bought and
