@@ -33,6 +33,8 @@ void addToPlayer::tick() {
     inventory->isFulls[0] = true;
 }
 
+void addToPlayer::requireForm() const { (void)itemButton.desc(); }
+
 bool addToPlayer::isGoing() const {
     for (const platform::Object* o = &object(); o; o = o->parent().tryGet())
         if (o->isDestroyed()) return true;
@@ -46,9 +48,9 @@ void addToPlayer::type0() {
     // The money test goes with each index: a purchase needs both the money and a free slot.
     for (int i = 0; i < bag.slats.size(); ++i) {
         if (record.money >= cost && !bag.isFull[i]) {
-            // Resolved before anything changes, so a missing slot takes no money.
+            // Resolved before anything changes, so a missing slot or form takes no money.
             platform::Object& slot = bag.slats[i].get();
-            itemButton.desc();
+            requireForm();
             record.money = addSaturating(record.money, -static_cast<std::int64_t>(cost));
             bag.isFull[i] = true;
             spawnIntoSlot(itemButton, slot);
@@ -64,7 +66,7 @@ void addToPlayer::wear(int index, heroStat stat) {
     if (bag.isFulls[index]) return;
     platform::Object& slot = bag.slatsEquipt[index].get();
     ::arcwood::heroStats& record = *heroStats;
-    itemButton.desc();
+    requireForm();
     record.*stat = addSaturating(record.*stat, itemUP);
     bag.isFulls[index] = true;
     spawnIntoSlot(itemButton, slot);
@@ -96,7 +98,7 @@ void addToPlayer::retern() {
     const int i = bag.firstFreeBagIndex();
     if (i < 0) return;
     platform::Object& slot = bag.slats[i].get();
-    itemButton.desc();
+    requireForm();
     // An item knows only where it sits: in the health slot its bonus was health.
     const bool inHealthSlot = bag.slatsEquipt.size() > 2 && object().parent() == bag.slatsEquipt[2];
     std::int32_t& stat = inHealthSlot ? record.health : record.strangth;

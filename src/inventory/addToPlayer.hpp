@@ -47,6 +47,8 @@ private:
     platform::Ref<::arcwood::heroStats> heroStats;
     platform::Ref<Inventory1> inventory;
 
+    /// Fails the operation when `itemButton` is unset, before anything has changed.
+    void requireForm() const;
     /// Whether this item or a parent of it is already being destroyed.
     bool isGoing() const;
     /// Wears the item into equipment slot `index`, raising `stat`.

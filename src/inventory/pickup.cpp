@@ -18,8 +18,9 @@ void pickup::contactBegin(platform::Object& other) {
     Inventory1& bag = *inventory;
     const int i = bag.firstFreeBagIndex();
     if (i < 0) return;
+    // A missing slot or form fails the contact before the slot is marked.
     platform::Object& slot = bag.slats[i].get();
-    itemButton.desc();
+    (void)itemButton.desc();
     bag.isFull[i] = true;
     spawnIntoSlot(itemButton, slot);
     bag.noteChanged();

@@ -20,8 +20,11 @@ platform::ObjectRef spawnIntoSlot(const platform::Template& form, platform::Obje
 bool isItemForm(const platform::Template& form) {
     if (!form.isSet()) return false;
     const platform::Json& object = form.desc().object;
-    return object.contains("components") && object["components"].is_object() &&
-           object["components"].contains("addToPlayer");
+    if (!object.contains("components") || !object["components"].is_object()) return false;
+    const platform::Json& components = object["components"];
+    // A form moves on to its other form; a shop button (no form of its own) is not an item.
+    return components.contains("addToPlayer") && components["addToPlayer"].is_object() &&
+           components["addToPlayer"].contains("itemButton");
 }
 
 }  // namespace arcwood

@@ -14,7 +14,7 @@ namespace arcwood {
 /// remembers an item by that name.
 platform::ObjectRef spawnIntoSlot(const platform::Template& form, platform::Object& slot);
 
-/// Whether a template is an item form (its copy carries an addToPlayer).
+/// Whether a template is an item form: its copy carries an addToPlayer naming its other form.
 bool isItemForm(const platform::Template& form);
 
 }  // namespace arcwood
