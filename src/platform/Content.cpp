@@ -13,6 +13,7 @@
 #include "platform/Errors.hpp"
 #include "platform/PhysicsWorld.hpp"
 #include "platform/Record.hpp"
+#include "platform/TemplateCheck.hpp"
 
 namespace platform {
 
@@ -301,6 +302,7 @@ void Content::addTemplates(TemplateTable& into, const Json& table, const std::st
         t->name = name;
         t->file = file;
         t->object = mergedWithBase(name, table, chain, shared, file);
+        checkTemplateShape(*t);
         into[name] = std::move(t);
     }
 }
