@@ -100,3 +100,28 @@ TEST(Inventory1, AnEditedFileCanOnlyBringBackItems) {
     for (const auto& line : s.stage.engine.log.lines()) errors += line.level == platform::Log::Level::Error;
     EXPECT_EQ(errors, 3);
 }
+
+TEST(Inventory1, AnOccupancyListShorterThanTheSlotsEndsAPurchaseAtTheMissingIndex) {
+    InventoryStage s(1000, 2);
+    s.click("/Shop/Ring");
+    s.tables().isFull.items().resize(2);
+    s.click("/Shop/Vest");
+    EXPECT_EQ(s.record().money, 900);
+    EXPECT_EQ(s.in("/Bag/Slot2"), Names{});
+    ASSERT_FALSE(s.stage.engine.log.lines().empty());
+    EXPECT_NE(s.stage.engine.log.lines().back().text.find("outside a list of 2"), std::string::npos)
+        << s.stage.engine.log.lines().back().text;
+}
+
+TEST(Inventory1, EquipmentTablesShorterThanThreeAreAContentError) {
+    std::string scene = inventory_testing::inventoryScene(0);
+    const std::string full = R"("isFulls": [true, false, false])";
+    scene.replace(scene.find(full), full.size(), R"("isFulls": [true, false])");
+    try {
+        platform::Stage s(platform::Content::fromText({scene}, inventory_testing::itemForms), 0);
+        FAIL() << "loaded";
+    } catch (const platform::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("/Inventory: Inventory1.isFulls: needs at least 3 entries"), std::string::npos)
+            << e.what();
+    }
+}
