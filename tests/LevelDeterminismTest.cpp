@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -40,7 +41,7 @@ std::uint64_t fnv1a(const std::string& text) {
 }  // namespace
 
 TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
-    const auto folder = std::filesystem::temp_directory_path() / "arcwood-determinism";
+    const auto folder = std::filesystem::temp_directory_path() / ("arcwood-determinism-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "play.json") << play;
