@@ -154,6 +154,7 @@ fe::SessionOptions sessionOptions(const Options& o, std::optional<Replay>& repla
     if (!o.replay.empty()) {
         replay.emplace();
         replay->recording = fe::InputRecording::read(o.replay);
+        s.followRecording = true;
         s.seed = replay->recording.seed;
         s.scene = replay->recording.scene;
         if (s.dataDir.empty()) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -40,7 +41,7 @@ std::uint64_t fnv1a(const std::string& text) {
 }  // namespace
 
 TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
-    const auto folder = std::filesystem::temp_directory_path() / "arcwood-determinism";
+    const auto folder = std::filesystem::temp_directory_path() / ("arcwood-determinism-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "play.json") << play;
@@ -57,5 +58,5 @@ TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
     const std::uint64_t hash = fnv1a(first.dump());
     EXPECT_EQ(hash, fnv1a(second.dump())) << "two runs of one script differ";
     EXPECT_TRUE(first["log"].empty()) << first["log"].dump(2);
-    EXPECT_EQ(hash, 0x78c7c7290198d065ull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
+    EXPECT_EQ(hash, 0x91c0ec615db9b61aull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
 }

@@ -19,8 +19,7 @@ namespace {
 
 void addPart(std::string& text, float bonus, const char* what) {
     if (bonus == 0.0f) return;
-    if (!text.empty()) text += ", ";
-    text += "+" + std::to_string(static_cast<long long>(std::lround(bonus))) + " " + what;
+    text += "\n+" + std::to_string(static_cast<long long>(std::lround(bonus))) + " " + what;
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ void adsBonusLabel::tick() {
     addPart(text, health::adsHealth, "max health");
     addPart(text, mana::adsMana, "max mana");
     addPart(text, controler::adsSpeed, "speed");
-    platform::runGuardedStep(*this, "tick", [&] { label->text = text.empty() ? noBonus : "Advert bonus: " + text; });
+    platform::runGuardedStep(*this, "tick", [&] { label->text = text.empty() ? noBonus : "Advert bonus:" + text; });
 }
 
 }  // namespace arcwood

@@ -6,6 +6,7 @@ ARCWOOD_REGISTER(cam);
 
 void cam::describe(platform::Describer<cam>& d) {
     d.field("objectEffact", &cam::objectEffact)
+        .minLength("objectEffact", 1)
         .field("target", &cam::target)
         .runtime("t", &cam::t)
         .statik("boolEffact", &cam::boolEffact);

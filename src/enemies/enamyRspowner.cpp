@@ -10,7 +10,9 @@ void enamyRspowner::describe(platform::Describer<enamyRspowner>& d) {
     d.field("enamyp", &enamyRspowner::enamyp)
         .runtime("enamyClone", &enamyRspowner::enamyClone)
         .runtime("timeBtwSpown", &enamyRspowner::timeBtwSpown)
-        .field("startTimeBtwSpown", &enamyRspowner::startTimeBtwSpown);
+        .field("startTimeBtwSpown", &enamyRspowner::startTimeBtwSpown)
+        .minLength("enamyp", 3)
+        .minLength("startTimeBtwSpown", 3);
 }
 
 void enamyRspowner::tick() {

@@ -11,6 +11,7 @@ ARCWOOD_REGISTER(respwon);
 void respwon::describe(platform::Describer<respwon>& d) {
     d.field("responerObject", &respwon::responerObject)
         .field("enamy", &respwon::enamy)
+        .minLength("enamy", 1)
         .runtime("responer", &respwon::responer)
         .runtime("rondx", &respwon::rondx)
         .runtime("rondy", &respwon::rondy)

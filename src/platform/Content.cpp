@@ -12,6 +12,8 @@
 #include "platform/Engine.hpp"
 #include "platform/Errors.hpp"
 #include "platform/PhysicsWorld.hpp"
+#include "platform/Record.hpp"
+#include "platform/TemplateCheck.hpp"
 
 namespace platform {
 
@@ -86,6 +88,9 @@ public:
             fail(parent, "object name '" + name + "' is empty or holds '/'");
         Object& o = create(name, parent);
         built_.push_back(o.id());
+        // Inside an object started from a template, "~" is that object, as in a spawned copy.
+        const ObjectRef outerRoot = baseRoot_;
+        if (given.contains("base")) baseRoot_ = o.ref();
         if (isTop) tops_.push_back({o.id(), desc.value("active", true)});
         for (const auto& [key, value] : desc.items())
             if (!objectKeys().count(key)) failAt(o, "unknown key '" + key + "'");
@@ -101,6 +106,7 @@ public:
             if (!desc["children"].is_array()) failAt(o, "children: expected a list");
             for (const Json& c : desc["children"]) build(c, o.ref(), false);
         }
+        baseRoot_ = outerRoot;
         return o;
     }
 
@@ -109,6 +115,7 @@ public:
             Component* c = engine_.resolveComponent(p.component);
             Object& o = c->object();
             const ClassInfo& info = c->classInfo();
+            templateRoot_ = p.root.id().isSet() ? p.root : copyRoot_;
             for (const auto& [key, value] : p.fields->items()) {
                 const FieldInfo* f = info.field(key);
                 if (!f) failAt(o, info.name + "." + key + ": no such field");
@@ -132,7 +139,7 @@ public:
 
     void rollBack() { engine_.removeNow(built_); }
 
-    void setTemplateRoot(ObjectRef root) { templateRoot_ = root; }
+    void setTemplateRoot(ObjectRef root) { copyRoot_ = root; }
     void setSceneRoots(bool ownRoots) { ownRoots_ = ownRoots; }
 
     Object& object(const std::string& path) override {
@@ -160,6 +167,7 @@ private:
     struct Pending {
         SlotId component;
         const Json* fields;
+        ObjectRef root;  // the nearest object started from a template, if any
     };
 
     static void readPlacement(Object& o, const Json& desc) {
@@ -182,7 +190,7 @@ private:
             if (!info) failAt(o, "unknown class '" + cls + "'");
             if (!fields.is_object()) failAt(o, cls + ": expected an object of fields");
             Component& c = engine_.addComponent(o, *info);
-            pending_.push_back({c.id(), &fields});
+            pending_.push_back({c.id(), &fields, baseRoot_});
         }
     }
 
@@ -253,6 +261,8 @@ private:
     std::vector<Pending> pending_;
     std::deque<Json> merged_;
     ObjectRef templateRoot_;
+    ObjectRef copyRoot_;
+    ObjectRef baseRoot_;
     bool ownRoots_ = false;
 };
 
@@ -292,6 +302,7 @@ void Content::addTemplates(TemplateTable& into, const Json& table, const std::st
         t->name = name;
         t->file = file;
         t->object = mergedWithBase(name, table, chain, shared, file);
+        checkTemplateShape(*t);
         into[name] = std::move(t);
     }
 }
@@ -318,16 +329,51 @@ std::shared_ptr<Content> Content::load(const std::string& folder) {
         }
         addTemplates(c->templates_, all, dir.string(), nullptr);
     }
+    for (const RecordKind& kind : recordKinds()) {
+        const fs::path records = fs::path(folder) / kind.folder;
+        if (!fs::is_directory(records)) continue;
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(records))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files)
+            c->addRecord(kind.folder + "/" + f.filename().string(), parseJson(readFile(f), f.string()), f.string());
+    }
     return c;
 }
 
-std::shared_ptr<Content> Content::fromText(std::vector<std::string> sceneTexts, const std::string& templatesText) {
+std::shared_ptr<Content> Content::fromText(std::vector<std::string> sceneTexts, const std::string& templatesText,
+                                           const std::string& recordsText) {
     auto c = std::make_shared<Content>();
     c->folder_ = "(text)";
     for (std::size_t i = 0; i < sceneTexts.size(); ++i)
         c->scenes_.push_back({"scene " + std::to_string(i), std::move(sceneTexts[i])});
     addTemplates(c->templates_, parseJson(templatesText, "templates"), "templates", nullptr);
+    const Json records = parseJson(recordsText, "records");
+    if (!records.is_object()) throw ContentError("records: expected {path: record}");
+    for (const auto& [path, fields] : records.items()) c->addRecord(path, fields, path);
     return c;
+}
+
+void Content::addRecord(const std::string& path, Json fields, const std::string& file) {
+    const std::string folder = path.substr(0, path.find('/'));
+    const auto& kinds = recordKinds();
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind& k) { return k.folder == folder; });
+    if (kind == kinds.end() || folder.size() == path.size()) throw ContentError(file + ": no kind of record lives in '" + folder + "'");
+    auto desc = std::make_shared<RecordDesc>(RecordDesc{path, std::move(fields)});
+    try {
+        kind->check(*desc);
+    } catch (const ContentError& e) {
+        throw ContentError(file + ": " + e.what());
+    } catch (const Json::exception& e) {
+        throw ContentError(file + ": " + e.what());
+    }
+    records_[path] = std::move(desc);
+}
+
+const RecordDesc* Content::findRecord(const std::string& path) const {
+    auto it = records_.find(path);
+    return it == records_.end() ? nullptr : it->second.get();
 }
 
 Template Content::findTemplate(const std::string& name) const {

@@ -13,6 +13,7 @@ namespace platform {
 class Engine;
 class Object;
 class ObjectRef;
+struct RecordDesc;
 
 /// A scene file read and checked for its shape, ready to be built.
 struct PreparedScene {
@@ -33,13 +34,18 @@ class Content {
 public:
     /// Reads the build list and the shared templates; raises ContentError on bad content.
     static std::shared_ptr<Content> load(const std::string& folder);
-    /// Content made from text, for tests: a build list of scene texts and shared templates.
-    static std::shared_ptr<Content> fromText(std::vector<std::string> sceneTexts, const std::string& templatesText = "{}");
+    /// Content made from text, for tests: a build list of scene texts, shared templates and
+    /// records ({"items/ring.json": {fields}}).
+    static std::shared_ptr<Content> fromText(std::vector<std::string> sceneTexts, const std::string& templatesText = "{}",
+                                             const std::string& recordsText = "{}");
 
     const std::string& folder() const { return folder_; }
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     /// The shared template of that name, or an unset one.
     Template findTemplate(const std::string& name) const;
+
+    /// The data record at a content path such as "items/ring.json", or null.
+    const RecordDesc* findRecord(const std::string& path) const;
 
     /// Reads and checks the scene file of a build index; raises ContentError.
     std::shared_ptr<PreparedScene> prepareScene(int buildIndex) const;
@@ -58,8 +64,12 @@ private:
     static void addTemplates(std::map<std::string, std::shared_ptr<const TemplateDesc>>& into, const Json& table,
                              const std::string& file, const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared);
 
+    // Checks a record with its kind (named by the path's folder); `file` names it in errors.
+    void addRecord(const std::string& path, Json fields, const std::string& file);
+
     std::string folder_;
     std::vector<SceneSource> scenes_;
+    std::map<std::string, std::shared_ptr<const RecordDesc>> records_;
     std::map<std::string, std::shared_ptr<const TemplateDesc>> templates_;
     // The running scene's own templates, which its spawned copies may name.
     mutable std::map<std::string, std::shared_ptr<const TemplateDesc>> sceneTemplates_;

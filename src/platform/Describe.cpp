@@ -29,7 +29,8 @@ std::string ClassInfo::brokenRule(const Component& c) const {
         if (!f) return r.field + ": no such field";
         const Json v = f->save(c);
         if (r.kind == FieldRule::Kind::MinLength && v.size() < r.count)
-            return r.field + ": needs at least " + std::to_string(r.count) + " entries, has " + std::to_string(v.size());
+            return r.field + ": needs at least " + std::to_string(r.count) + (r.count == 1 ? " entry" : " entries") +
+                   ", has " + std::to_string(v.size());
         if (r.kind == FieldRule::Kind::NonNegative && holdsNegative(v))
             return r.field + ": must not be negative, got " + v.dump();
     }

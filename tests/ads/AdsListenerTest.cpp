@@ -147,3 +147,15 @@ TEST(AdsListener, AnEmptyGameIdentifierLeavesTheServiceStopped) {
     EXPECT_FALSE(s.engine.adverts.state(s.engine)["initialised"].get<bool>());
     EXPECT_FALSE(s.get<platform::Button>("/B").interactable);
 }
+
+TEST(AdsListener, StartingTheServiceAgainChangesNothing) {
+    platform::Stage s(R"({"objects": [
+      {"name": "First", "components": {"Button": {}, "adsBesic": {"gameId": "first-game"}}},
+      {"name": "Second", "components": {"Button": {}, "adsManaAdd": {"gameId": "second-game"}}}]})");
+    s.step(30);
+    s.engine.adverts.initialise("third-game", true);
+    s.step(40);  // the advert loads once, a second after the first start
+    const platform::Json state = s.engine.adverts.state(s.engine);
+    EXPECT_EQ(state["gameId"], "first-game");
+    EXPECT_EQ(state["ready"], platform::Json::array({"rewardedVideo"}));
+}

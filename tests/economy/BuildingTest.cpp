@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "EconomyScenes.hpp"
@@ -106,7 +107,8 @@ TEST(Buildings, BoughtBuildingsStandAgainAfterASceneLoadAndARestart) {
         s.step(1, frame);
         EXPECT_EQ(copies(s, "Hut"), 0);
         // A restart: a new process reads the file again.
-        const std::filesystem::path copy = std::filesystem::temp_directory_path() / "arcwood-buildings-restart.json";
+        const std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                           ("arcwood-buildings-restart-" + std::to_string(::getpid()) + ".json");
         std::filesystem::copy_file(folder + "/progress.json", copy, std::filesystem::copy_options::overwrite_existing);
         folder = copy.string();
     }

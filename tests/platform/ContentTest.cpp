@@ -49,6 +49,12 @@ TEST(ContentLoader, BadContentNamesFileObjectAndField) {
          "scene 0: /A: RuleKeeper: needs a Button on the same object"},
         {R"({"objects": [{"name": "T", "components": {"buldingShot1": {"gun": ["/T", "/T", "/T"]}}}]})",
          "scene 0: /T: buldingShot1.gun: needs at least 4 entries, has 3"},
+        {R"({"objects": [{"name": "C", "components": {"cam": {}}}]})", "scene 0: /C: cam.objectEffact: needs at least 1 entry, has 0"},
+        {R"({"objects": [{"name": "G", "components": {"LevelGanrition": {}}}]})",
+         "scene 0: /G: LevelGanrition.objects: needs at least 1 entry, has 0"},
+        {R"({"objects": [{"name": "R", "components": {"respwon": {}}}]})", "scene 0: /R: respwon.enamy: needs at least 1 entry"},
+        {R"({"templates": {"e": {}}, "objects": [{"name": "N", "components": {"enamyRspowner": {"enamyp": ["e", "e", "e"], "startTimeBtwSpown": [1, 2]}}}]})",
+         "scene 0: /N: enamyRspowner.startTimeBtwSpown: needs at least 3 entries, has 2"},
     };
     for (const Case& c : cases) {
         try {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ RunResult runArcwood(const std::string& args) {
 }
 
 std::string tempFile(const std::string& name, const std::string& text) {
-    const auto p = std::filesystem::temp_directory_path() / name;
+    const auto p = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
     std::ofstream(p) << text;
     return p.string();
 }
@@ -45,7 +46,8 @@ const char* const script = R"([
 
 TEST(Simulator, SameInputsGiveAByteIdenticalDump) {
     const std::string s = tempFile("arcwood-sim-script.json", script);
-    const std::string data = (std::filesystem::temp_directory_path() / "arcwood-sim-data").string();
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("arcwood-sim-data-" + std::to_string(::getpid()))).string();
     const std::string args = "--headless --scene 4 --frames 90 --seed 7 --data-dir " + data + " --script " + s + " --dump -";
     const RunResult a = runArcwood(args);
     const RunResult b = runArcwood(args);

@@ -59,3 +59,31 @@ TEST(Template, ABaseIsOverriddenAndTheBaseStaysAsItWas) {
     EXPECT_EQ(big->childCount(), 1);
     EXPECT_EQ(big->name, "bigTurret");
 }
+
+// A template is checked when the content loads, not when its first copy is spawned mid-game.
+TEST(Template, ABrokenTemplateFailsTheLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"shot": {"components": {"NoSuchClass": {}}}})", "template 'shot': ~: unknown class 'NoSuchClass'"},
+        {R"({"shot": {"children": [{"name": "Gun", "components": {"Recorder": {"colour": 1}}}]}})",
+         "template 'shot': ~/Gun: Recorder.colour: no such field"},
+        {R"({"shot": {"components": {"Recorder": {"ticks": 1}}}})", "template 'shot': ~: Recorder.ticks: is set at run time"},
+        {R"({"shot": {"children": {"name": "Gun"}}})", "template 'shot': ~: children: expected a list"},
+        {R"({"base": {"components": {"Nope": {}}}, "shot": {"base": "base"}})", "unknown class 'Nope'"},
+    };
+    for (const auto& [templates, expected] : cases) {
+        try {
+            platform::Stage s(R"({"objects": []})", templates);
+            ADD_FAILURE() << "loaded: " << templates;
+        } catch (const platform::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+    const std::string inScene = R"({"templates": {"shot": {"components": {"NoSuchClass": {}}}}, "objects": []})";
+    try {
+        platform::Stage s(inScene);
+        ADD_FAILURE() << "a scene's own template loaded";
+    } catch (const platform::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("scene 0: template 'shot': ~: unknown class 'NoSuchClass'"), std::string::npos)
+            << e.what();
+    }
+}

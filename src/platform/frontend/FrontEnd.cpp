@@ -45,15 +45,27 @@ FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(sessio
     if (auto audio = MixerAudio::open(settings_.volume, session_.engine.log)) session_.engine.setAudio(std::move(audio));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, settings_, session_.engine.log);
     controls_ = std::make_unique<Controls>(settings_);
+    // The window shows the advert card, and only the player's close ends an advert.
+    session_.engine.adverts.configure(advertConfig(settings_));
+    session_.engine.adverts.setPresented(true);
 }
 
 FrontEnd::~FrontEnd() {
+    session_.engine.adverts.setPresented(false);
     session_.engine.setAudio(std::make_unique<AudioBackend>());
     controls_.reset();
     renderer_.reset();
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+Vec2 FrontEnd::pixelRatio() const {
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    const Screen& screen = renderer_->screen();
+    return {static_cast<float>(screen.width) / static_cast<float>(std::max(winW, 1)),
+            static_cast<float>(screen.height) / static_cast<float>(std::max(winH, 1))};
 }
 
 void FrontEnd::toggleFullscreen() {
@@ -76,7 +88,8 @@ bool FrontEnd::pollEvents() {
                 background_ = false;
                 break;
             default:
-                controls_->handle(e, session_.engine, *renderer_);
+                if (!advertCard_.handle(e, session_.engine.adverts, renderer_->screen(), pixelRatio()))
+                    controls_->handle(e, session_.engine, *renderer_);
         }
     }
     if (controls_->takeFullscreenToggle()) toggleFullscreen();
@@ -114,16 +127,15 @@ bool FrontEnd::frame() {
         SDL_Delay(50);
         return true;
     }
-    int winW = 1, winH = 1;
-    SDL_GetWindowSize(window_, &winW, &winH);
-    const Screen& screen = renderer_->screen();
-    controls_->setPixelRatio({static_cast<float>(screen.width) / static_cast<float>(std::max(winW, 1)),
-                              static_cast<float>(screen.height) / static_cast<float>(std::max(winH, 1))});
+    controls_->setPixelRatio(pixelRatio());
     FrameInput input = controls_->takeFrame(dt, session_.engine, *renderer_);
     const InputRecording* replay = loop_.replay;
     if (replay && loop_.replayed < replay->frames.size()) {
         input = replay->frames[loop_.replayed++];
-        if (loop_.replayed == replay->frames.size()) session_.engine.log.info("replay finished; the player takes over");
+        if (loop_.replayed == replay->frames.size()) {
+            session_.engine.log.info("replay finished; the player takes over");
+            session_.engine.adverts.setFollowing(false);
+        }
     }
     const std::uint64_t loads = session_.engine.sceneLoads();
     session_.runFrame(input);
@@ -134,6 +146,7 @@ bool FrontEnd::frame() {
     loop_.fps = loop_.fps * 0.95 + (dt > 0.0 ? 1.0 / dt : 60.0) * 0.05;
     if (settings_.showFps) overlay.cornerText = std::to_string(static_cast<int>(loop_.fps + 0.5)) + " fps";
     renderer_->draw(session_.engine, overlay, static_cast<float>(input.dt));
+    advertCard_.draw(sdlRenderer_, renderer_->text(), renderer_->screen(), session_.engine.adverts);
     SDL_RenderPresent(sdlRenderer_);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
 #ifdef __EMSCRIPTEN__

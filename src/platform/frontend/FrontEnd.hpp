@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/frontend/AdvertCard.hpp"
 #include "platform/frontend/Settings.hpp"
 
 struct SDL_Window;
@@ -51,6 +52,8 @@ private:
     bool finish();
     bool pollEvents();
     void toggleFullscreen();
+    /// Renderer pixels per window point (more than 1 on a high-DPI screen).
+    Vec2 pixelRatio() const;
 
     Session& session_;
     Settings settings_;
@@ -61,6 +64,7 @@ private:
     Loop loop_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Controls> controls_;
+    AdvertCard advertCard_;
 };
 
 }  // namespace platform::frontend

@@ -80,6 +80,11 @@ Json frameToJson(const FrameInput& f, const std::vector<std::string>* keys) {
         for (const auto& [path, text] : f.texts) texts.push_back({{"object", path}, {"text", text}});
         j["texts"] = texts;
     }
+    if (!f.adverts.empty()) {
+        Json adverts = Json::array();
+        for (const AdvertEvent& a : f.adverts) adverts.push_back(a.toJson());
+        j["adverts"] = adverts;
+    }
     return j;
 }
 
@@ -122,6 +127,8 @@ FrameInput frameFromJson(const Json& j, std::vector<std::string>& keys) {
     const Json texts = j.value("texts", Json::array());
     for (const Json& t : texts)
         f.texts.emplace_back(t.at("object").get<std::string>(), t.at("text").get<std::string>());
+    const Json adverts = j.value("adverts", Json::array());
+    for (const Json& a : adverts) f.adverts.push_back(AdvertEvent::fromJson(a));
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Adverts.hpp"
 #include "platform/Template.hpp"
 
 namespace platform::frontend {
@@ -21,6 +22,9 @@ struct FrameInput {
     std::vector<std::string> clicks;
     /// Input fields whose text the player changed: object path and the new text.
     std::vector<std::pair<std::string, std::string>> texts;
+    /// What the advertising service did on its own before the frame (an advert loaded, the player
+    /// closed one), so a replay reaches the same rewards.
+    std::vector<AdvertEvent> adverts;
 
     bool operator==(const FrameInput&) const = default;
 };

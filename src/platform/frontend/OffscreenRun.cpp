@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/frontend/AdvertCard.hpp"
 #include "platform/frontend/Controls.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
@@ -40,6 +41,7 @@ FrameTimes runOffscreen(Session& session, const Settings& settings, const Offscr
         session.runFrame(input);
         const auto simulated = Clock::now();
         renderer.draw(session.engine, overlay, static_cast<float>(input.dt));
+        AdvertCard().draw(target.renderer(), renderer.text(), renderer.screen(), session.engine.adverts);
         target.finish();  // every drawing call done, as before a display shows the frame
         const auto drawn = Clock::now();
         simulation.push_back(ms(simulated - start));

@@ -40,6 +40,7 @@ void Session::start(std::shared_ptr<Content> content, const SessionOptions& opti
     seed_ = options.seed;
     scene_ = options.scene;
     engine.random.seed(options.seed);
+    engine.adverts.setFollowing(options.followRecording);
     engine.dataFolder = resolveDataFolder(options.dataDir);
     engine.setContent(std::move(content));
     if (!options.scriptFile.empty())
@@ -55,6 +56,8 @@ void Session::record(const std::string& path) {
 void Session::apply(const FrameInput& in) {
     // Keys and axes change only where the player changed them, so a script's held key or axis
     // ("until changed") survives the frames in which the player does nothing.
+    // What the advertising service did before the frame comes first, as it did when recorded.
+    for (const AdvertEvent& a : in.adverts) engine.adverts.apply(a);
     Input& input = engine.input;
     for (const std::string& k : last_.keys)
         if (std::find(in.keys.begin(), in.keys.end(), k) == in.keys.end()) input.setKey(k, false);
@@ -76,7 +79,12 @@ void Session::apply(const FrameInput& in) {
 void Session::runFrame(const FrameInput& input) {
     apply(input);
     if (script_) script_->apply(engine, frame_);
-    if (recorder_) recorder_->write(input);
+    std::vector<AdvertEvent> ownAdverts = engine.adverts.takeOwnEvents();
+    if (recorder_) {
+        FrameInput recorded = input;
+        recorded.adverts.insert(recorded.adverts.end(), ownAdverts.begin(), ownAdverts.end());
+        recorder_->write(recorded);
+    }
     engine.runFrame(input.dt);
     ++frame_;
 }

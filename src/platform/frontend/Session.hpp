@@ -20,6 +20,8 @@ struct SessionOptions {
     std::string contentDir;
     std::string scriptFile;
     bool echoLog = true;
+    /// A replay: the advertising service does only what the recorded frames say.
+    bool followRecording = false;
 };
 
 /// One run of the game: the engine with its content, seed and data folder, fed one FrameInput

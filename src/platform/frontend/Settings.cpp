@@ -69,6 +69,18 @@ void readFont(const Json& root, std::string& value, std::vector<std::string>& me
     value = j.get<std::string>();
 }
 
+void readAdverts(const Json& root, std::string& value, std::vector<std::string>& messages) {
+    if (!root.contains("adverts")) return;
+    const Json& j = root["adverts"];
+    const std::string given = j.is_string() ? j.get<std::string>() : std::string();
+    if (given != "working" && given != "failing" && given != "never ready") {
+        messages.push_back(std::string(fileName) + ": \"adverts\" must be \"working\", \"failing\" or \"never ready\", got " +
+                           show(j) + " - using " + value);
+        return;
+    }
+    value = given;
+}
+
 /// The reader's own words for a file it could not take ("number overflow parsing '1e999'"),
 /// without the library's bracketed error code.
 std::string reason(const std::exception& e) {
@@ -111,9 +123,12 @@ Settings Settings::parseChecked(const std::string& text, std::vector<std::string
     readBool(root, "showFps", s.showFps, messages);
     readFont(root, s.font, messages);
     readNumber(root, "viewHeight", 4.0f, 40.0f, s.viewHeight, messages);
+    readAdverts(root, s.adverts, messages);
+    readNumber(root, "advertReadySeconds", 0.0f, 30.0f, s.advertReadySeconds, messages);
+    readNumber(root, "advertSeconds", 1.0f, 60.0f, s.advertSeconds, messages);
     for (const auto& [key, value] : root.items())
         if (key != "volume" && key != "fullscreen" && key != "touchScale" && key != "showFps" && key != "font" &&
-            key != "viewHeight")
+            key != "viewHeight" && key != "adverts" && key != "advertReadySeconds" && key != "advertSeconds")
             messages.push_back(std::string(fileName) + ": unknown key \"" + key + "\" is ignored");
     return s;
 }
@@ -133,7 +148,12 @@ std::string Settings::toText() const {
       << "  // The TrueType font for all text (Debian package fonts-dejavu-core).\n"
       << "  \"font\": " << show(Json(font)) << ",\n"
       << "  // World units seen from the bottom to the top of the screen, from 4 to 40.\n"
-      << "  \"viewHeight\": " << show(viewHeight) << "\n"
+      << "  \"viewHeight\": " << show(viewHeight) << ",\n"
+      << "  // The test adverts: \"working\", \"failing\" (each advert fails) or \"never ready\".\n"
+      << "  \"adverts\": " << show(Json(adverts)) << ",\n"
+      << "  // Seconds until an advert is ready (0 to 30) and how long one plays (1 to 60).\n"
+      << "  \"advertReadySeconds\": " << show(advertReadySeconds) << ",\n"
+      << "  \"advertSeconds\": " << show(advertSeconds) << "\n"
       << "}\n";
     return o.str();
 }

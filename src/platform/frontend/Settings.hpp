@@ -15,6 +15,11 @@ struct Settings {
     std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     /// World units shown from the bottom to the top of the screen, 4..40.
     float viewHeight = 12.0f;
+    /// The test advertising service: "working", "failing" (every advert fails) or "never ready".
+    std::string adverts = "working";
+    /// Seconds (unscaled) until an advert is ready, 0..30, and how long one plays, 1..60.
+    float advertReadySeconds = 1.0f;
+    float advertSeconds = 5.0f;
 
     /// Reads settings text. Each bad or unknown value adds a message naming its key and keeps the default.
     static Settings parse(const std::string& text, std::vector<std::string>& messages);

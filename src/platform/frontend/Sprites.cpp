@@ -7,83 +7,14 @@
 #include <mutex>
 
 #include "platform/Math.hpp"
+#include "platform/frontend/ItemSprites.hpp"
+#include "platform/frontend/SpriteShapes.hpp"
 
 namespace platform::frontend {
 
 namespace {
 
-// ---- signed distances in picture space: -1..1 on both axes, y up, negative inside ----
-
-using Shape = std::function<float(Vec2)>;
-
-Shape circle(Vec2 c, float r) {
-    return [=](Vec2 p) { return glm::length(p - c) - r; };
-}
-
-Shape box(Vec2 c, Vec2 half, float radius) {
-    return [=](Vec2 p) {
-        const Vec2 q = glm::abs(p - c) - half + radius;
-        return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    };
-}
-
-Shape polygon(std::vector<Vec2> v) {
-    return [v = std::move(v)](Vec2 p) {
-        float d = glm::dot(p - v[0], p - v[0]);
-        float s = 1.0f;
-        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-            const Vec2 e = v[j] - v[i];
-            const Vec2 w = p - v[i];
-            const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-            d = std::min(d, glm::dot(b, b));
-            const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-        }
-        return s * std::sqrt(d);
-    };
-}
-
-Shape star(int points, float outer, float inner, float turnDegrees = 0.0f) {
-    std::vector<Vec2> v;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = glm::radians(90.0f + turnDegrees) + static_cast<float>(i) * glm::pi<float>() / points;
-        const float r = i % 2 == 0 ? outer : inner;
-        v.push_back({std::cos(a) * r, std::sin(a) * r});
-    }
-    return polygon(std::move(v));
-}
-
-Shape ring(Vec2 c, float r, float half) {
-    return [=](Vec2 p) { return std::abs(glm::length(p - c) - r) - half; };
-}
-
-Shape joined(Shape a, Shape b) {
-    return [=](Vec2 p) { return std::min(a(p), b(p)); };
-}
-
-// ---- layers painted back to front ----
-
-struct Layer {
-    Shape shape;
-    Color fill;
-    float outline = 0.0f;  // width of the dark rim outside the shape
-    Color rim{0.0f};
-};
-
-Color hex(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-            static_cast<float>(rgb & 0xff) / 255.0f, alpha};
-}
-
-/// A grey level: the content's tint gives the hue, the sprite gives shape and shading.
-Color tone(float v, float alpha = 1.0f) { return {v, v, v, alpha}; }
-
-Color darker(Color c, float f = 0.42f) { return {c.r * f, c.g * f, c.b * f, 1.0f}; }
-
-Layer body(Shape s, Color fill, float outline = 0.07f) { return {std::move(s), fill, outline, darker(fill)}; }
-Layer plain(Shape s, Color fill) { return {std::move(s), fill, 0.0f, {}}; }
-/// A white shape with a grey rim: the tint gives its colour.
-Layer tintable(Shape s, float outline = 0.07f) { return {std::move(s), Color(1.0f), outline, tone(0.55f)}; }
+using namespace shapes;
 
 void eyes(std::vector<Layer>& l, float y, float apart, float r) {
     for (float side : {-1.0f, 1.0f}) {
@@ -131,10 +62,9 @@ std::vector<Layer> snake() {
     return l;
 }
 
-using Recipe = std::function<std::vector<Layer>()>;
-
 const std::map<std::string, Recipe, std::less<>>& recipes() {
-    static const std::map<std::string, Recipe, std::less<>> table{
+    static const std::map<std::string, Recipe, std::less<>> table = [] {
+      std::map<std::string, Recipe, std::less<>> all{
         // Plain shapes, pure white inside.
         {"square", [] { return std::vector<Layer>{tintable(box({0, 0}, {0.9f, 0.9f}, 0.08f))}; }},
         {"circle", [] { return std::vector<Layer>{tintable(circle({0, 0}, 0.9f))}; }},
@@ -265,7 +195,11 @@ const std::map<std::string, Recipe, std::less<>>& recipes() {
              return std::vector<Layer>{body(box({0, 0}, {0.94f, 0.94f}, 0.06f), tone(0.72f), 0.05f),
                                        plain(box({0, 0}, {0.7f, 0.7f}, 0.04f), tone(0.82f))};
          }},
-    };
+      };
+      // The inventory's items are drawn in a file of their own.
+      for (const auto& [name, recipe] : itemRecipes()) all.emplace(name, recipe);
+      return all;
+    }();
     return table;
 }
 
