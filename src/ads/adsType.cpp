@@ -25,26 +25,26 @@ void adsType::describe(platform::Describer<adsType>& d) {
         .operation("clousAdsMenu", &adsType::clousAdsMenu);
 }
 
-void adsType::begin() { hideAll(); }
+void adsType::begin() { hideAll("begin"); }
 
 // Each panel is its own step: a missing one leaves the others shown or hidden as asked.
-void adsType::setShown(const platform::ObjectRef& panel, bool shown) {
-    platform::runGuardedStep(*this, "adsType", [&] { panel->setActive(shown); });
+void adsType::setShown(const platform::ObjectRef& panel, bool shown, const char* operation) {
+    platform::runGuardedStep(*this, operation, [&] { panel->setActive(shown); });
 }
 
-void adsType::hideAll() {
-    setShown(adsMenu, false);
-    for (int k = firstOffer; k <= lastOffer; ++k) setShown(ads[k], false);
+void adsType::hideAll(const char* operation) {
+    setShown(adsMenu, false, operation);
+    for (int k = firstOffer; k <= lastOffer; ++k) setShown(ads[k], false, operation);
 }
 
 void adsType::adsGenrat() {
     number = platform::engine().random.range(1, rondsNum.size());
     const std::int32_t k = rondsNum[number];
     if (k < firstOffer || k > lastOffer) return;
-    setShown(ads[k], true);
-    setShown(adsMenu, true);
+    setShown(ads[k], true, "adsGenrat");
+    setShown(adsMenu, true, "adsGenrat");
 }
 
-void adsType::clousAdsMenu() { hideAll(); }
+void adsType::clousAdsMenu() { hideAll("clousAdsMenu"); }
 
 }  // namespace arcwood

@@ -26,8 +26,8 @@ class adsType : public platform::Behaviour {
     void clousAdsMenu();
 
 private:
-    void hideAll();
-    void setShown(const platform::ObjectRef& panel, bool shown);
+    void hideAll(const char* operation);
+    void setShown(const platform::ObjectRef& panel, bool shown, const char* operation);
 };
 
 }  // namespace arcwood

@@ -117,3 +117,12 @@ TEST(AdsType, ShortTablesAndOfferListsAreContentErrorsNamingTheField) {
         }
     }
 }
+
+TEST(AdsType, AMissingOfferFailsAloneAndTheRestAreStillHidden) {
+    platform::Stage s(pickerScene("[0, 2]", R"("/M/O0", "/M/O1", null, "/M/O3", "/M/O4")"));
+    s.step();
+    EXPECT_FALSE(shown(s, "/M"));
+    EXPECT_EQ(shownOffers(s), 1 << 2);  // the offer no reference reaches stays as the scene gave it
+    ASSERT_EQ(s.engine.log.lines().size(), 1u);
+    EXPECT_NE(s.engine.log.lines()[0].text.find("adsType.begin"), std::string::npos) << s.engine.log.lines()[0].text;
+}
