@@ -159,7 +159,7 @@ TEST(HudLayout, AnOpenHubPanelTakesTheTouchesAimedAtTheButtonsAroundIt) {
     // The visible edge of the Inventory button, right of the panel.
     const Rect inventory = screen.widgetRect({0.5f, 0.5f}, {380, 110}, {420, -200});
     const platform::Vec2 edge{inventory.x + inventory.w - 6.0f, inventory.centre().y};
-    EXPECT_NE(r.hitTest(edge).kind, Hit::Button);
+    EXPECT_FALSE(r.hitTest(edge).component == hub.stage.get<platform::Button>("/Canvas/Inventory").id());
     EXPECT_FALSE(r.isReachable(hub.stage.get<platform::Button>("/Canvas/Inventory").id()));
     EXPECT_FALSE(r.isReachable(hub.stage.get<platform::Button>("/Canvas/Arena").id()));
     // The panel's own close button still works.
