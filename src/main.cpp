@@ -43,6 +43,7 @@ const char* const usage =
     "                   and save (into a temporary data folder unless --data-dir is given);\n"
     "                   with the window, --headless or --screenshot\n"
     "  --size WxH       picture size for --screenshot (default 1280x720)\n"
+    "  --hints DEVICE   the hints a --screenshot shows: touch, keyboard (the default) or controller\n"
     "  --help, --version\n";
 
 struct ParseError {
@@ -61,12 +62,13 @@ struct Options {
     std::string screenshot;
     int width = 1280;
     int height = 720;
+    fe::InputDevice hints = fe::InputDevice::Keyboard;
 };
 
 bool needsValue(const std::string& flag) {
     return flag == "--scene" || flag == "--frames" || flag == "--dt" || flag == "--seed" || flag == "--data-dir" ||
            flag == "--content" || flag == "--script" || flag == "--dump" || flag == "--record" || flag == "--replay" ||
-           flag == "--screenshot" || flag == "--size";
+           flag == "--screenshot" || flag == "--size" || flag == "--hints";
 }
 
 template <class T>
@@ -94,6 +96,13 @@ void parseSize(const std::string& text, Options& o) {
         throw ParseError{"--size must be between 64x64 and 8192x8192, got '" + text + "'"};
 }
 
+fe::InputDevice parseHints(const std::string& text) {
+    if (text == "touch") return fe::InputDevice::Touch;
+    if (text == "keyboard") return fe::InputDevice::Keyboard;
+    if (text == "controller") return fe::InputDevice::Controller;
+    throw ParseError{"--hints needs touch, keyboard or controller, got '" + text + "'"};
+}
+
 void setFlag(Options& o, const std::string& flag, const std::string& value) {
     if (flag == "--scene") o.sim.scene = number<int>(flag, value), o.sceneGiven = true;
     if (flag == "--frames") o.sim.frames = number<long long>(flag, value), o.framesGiven = true;
@@ -107,6 +116,7 @@ void setFlag(Options& o, const std::string& flag, const std::string& value) {
     if (flag == "--replay") o.replay = value;
     if (flag == "--screenshot") o.screenshot = value;
     if (flag == "--size") parseSize(value, o);
+    if (flag == "--hints") o.hints = parseHints(value);
 }
 
 Options parse(int argc, char** argv) {
@@ -170,6 +180,7 @@ fe::Settings readSettings(platform::Engine& engine) {
     std::vector<std::string> messages;
     fe::Settings settings = fe::Settings::loadOrCreate(engine.dataFolder, messages);
     for (const std::string& m : messages) engine.log.error(m);
+    settings.applyToGame();
     return settings;
 }
 
@@ -192,6 +203,7 @@ int runScreenshot(const Options& o) {
     off.dt = o.sim.dt;
     off.width = o.width;
     off.height = o.height;
+    off.hints = o.hints;
     off.replay = replay ? &replay->recording : nullptr;
     off.frames = replay && !o.framesGiven ? static_cast<std::int64_t>(replay->recording.frames.size()) : o.sim.frames;
     const fe::FrameTimes t = fe::runOffscreen(session, readSettings(session.engine), off);

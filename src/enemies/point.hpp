@@ -21,7 +21,7 @@ class point : public platform::Behaviour {
     platform::ObjectRef L9;
     platform::ObjectRef L10;
 
-    /// The points total; nothing in the game earns points yet, so it stays 0.
+    /// The points total, raised by kills (killPoints, counted in by pointTally).
     static inline std::int32_t pointcou = 0;
 
     void begin() override;

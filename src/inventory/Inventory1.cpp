@@ -35,7 +35,7 @@ Json contentsOf(const platform::List<platform::ObjectRef>& table) {
         Json names = Json::array();
         if (const platform::Object* slot = ref.tryGet())
             for (platform::SlotId id : slot->childIds())
-                if (const platform::Object* item = platform::detail::resolveObject(id); item && !item->isDestroyed())
+                if (const platform::Object* item = platform::engine().resolveObject(id); item && !item->isDestroyed())
                     names.push_back(item->name);
         out.push_back(std::move(names));
     }
@@ -56,7 +56,8 @@ bool refill(platform::Object& slot, const Json& names, const std::string& where)
         const platform::Template form =
             name.is_string() && e.content() ? e.content()->findTemplate(name.get<std::string>()) : platform::Template();
         if (!isItemForm(form)) {
-            e.log.error("The progress file's " + where + " names no item: " + name.dump() + "; it is left out.");
+            e.log.error("The progress file's " + where + " names no item: " + name.dump().substr(0, 80) +
+                        "; it is left out.");
             continue;
         }
         spawnIntoSlot(form, slot);

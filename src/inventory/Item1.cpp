@@ -19,7 +19,8 @@ std::int32_t whole(const platform::Json& fields, const char* name) {
     const bool fits = v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                       (v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
                                               : v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max());
-    if (!fits) throw platform::ContentError(std::string(name) + ": expected a whole number in 32 bits, got " + v.dump());
+    if (!fits)
+        throw platform::ContentError(std::string(name) + ": expected a whole number in 32 bits, got " + v.dump());
     return v.get<std::int32_t>();
 }
 

@@ -16,7 +16,8 @@ void Image::describe(Describer<Image>& d) {
         .field("size", &Image::size)
         .field("offset", &Image::offset)
         .field("order", &Image::order)
-        .field("blocksTouch", &Image::blocksTouch);
+        .field("blocksTouch", &Image::blocksTouch)
+        .field("modal", &Image::modal);
 }
 
 void Image::setFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }

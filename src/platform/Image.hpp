@@ -20,6 +20,9 @@ class Image : public Component {
     int order = 0;
     /// Whether a finger on the image stops there; off for a picture laid on a button.
     bool blocksTouch = true;
+    /// An open panel: while shown it takes every touch (and key) aimed at what lies under it,
+    /// anywhere on the screen, not only inside its own area. What is drawn over it still works.
+    bool modal = false;
 
     float fillAmount() const { return fillAmount_; }
     /// Sets the fill fraction, limited to 0..1; NaN counts as empty.

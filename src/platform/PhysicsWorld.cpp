@@ -44,6 +44,57 @@ PhysicsWorld::PhysicsWorld()
 // The engine removes every object (and so every body) before its physics world goes.
 PhysicsWorld::~PhysicsWorld() = default;
 
+namespace {
+
+SlotId ownerOfFixture(b2Fixture* f) {
+    Component* c = Engine::current().resolveComponent(unpack(f->GetUserData().pointer));
+    return c ? c->objectRef().id() : SlotId{};
+}
+
+class Overlaps : public b2QueryCallback {
+public:
+    std::vector<SlotId> found;
+    bool ReportFixture(b2Fixture* f) override {
+        const SlotId o = ownerOfFixture(f);
+        if (o.isSet() && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
+        return true;
+    }
+};
+
+class FirstSolid : public b2RayCastCallback {
+public:
+    explicit FirstSolid(const std::vector<SlotId>& ignore) : ignore_(ignore) {}
+    bool hit = false;
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
+        if (f->IsSensor()) return -1.0f;
+        if (std::find(ignore_.begin(), ignore_.end(), ownerOfFixture(f)) != ignore_.end()) return -1.0f;
+        hit = true;
+        return 0.0f;
+    }
+
+private:
+    const std::vector<SlotId>& ignore_;
+};
+
+}  // namespace
+
+std::vector<SlotId> PhysicsWorld::objectsNear(Vec2 centre, float reach) {
+    Overlaps q;
+    b2AABB box;
+    box.lowerBound = b2Vec2(centre.x - reach, centre.y - reach);
+    box.upperBound = b2Vec2(centre.x + reach, centre.y + reach);
+    world_->QueryAABB(&q, box);
+    return q.found;
+}
+
+bool PhysicsWorld::isBlocked(Vec2 from, Vec2 to, const std::vector<SlotId>& ignore) {
+    // Box2D asserts on a ray of no length: a point blocks nothing.
+    if (from == to) return false;
+    FirstSolid ray(ignore);
+    world_->RayCast(&ray, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
+    return ray.hit;
+}
+
 void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
 
 void PhysicsWorld::track(RigidBody* body) { tracked_.push_back(body); }

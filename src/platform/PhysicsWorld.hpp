@@ -30,6 +30,12 @@ public:
     void setGravity(Vec2 g);
     /// Moves teleported bodies to their objects, steps the world, writes bodies back to their objects.
     void step(float seconds);
+    /// The objects whose colliders (trigger areas too) overlap the box of half size `reach`
+    /// around `centre`, each once, in the order the world finds them.
+    std::vector<SlotId> objectsNear(Vec2 centre, float reach);
+    /// Whether a solid collider (not a trigger area) lies on the segment between two points;
+    /// the colliders of the objects in `ignore` (the one looking, say) do not count.
+    bool isBlocked(Vec2 from, Vec2 to, const std::vector<SlotId>& ignore);
     /// The contacts that began or ended since the last call, in the order Box2D reported them.
     std::vector<ContactEvent>& events() { return events_; }
 

@@ -40,7 +40,8 @@ public:
     bool isSet() const { return value_ != nullptr; }
     /// The record, or a missing-reference error when the field names none.
     const T& get() const {
-        if (!value_) throw MissingReferenceError("The reference to a " + std::string(T::className()) + " record is not set.");
+        if (!value_)
+            throw MissingReferenceError("The reference to a " + std::string(T::className()) + " record is not set.");
         return *value_;
     }
     const T* operator->() const { return &get(); }

@@ -8,7 +8,9 @@ void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {
     d.field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)
         .field("size", &SpriteRenderer::size)
-        .field("order", &SpriteRenderer::order);
+        .field("order", &SpriteRenderer::order)
+        .field("tile", &SpriteRenderer::tile)
+        .nonNegative("tile");
 }
 
 }  // namespace platform

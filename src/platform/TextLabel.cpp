@@ -10,6 +10,7 @@ void TextLabel::describe(Describer<TextLabel>& d) {
         .field("fontSize", &TextLabel::fontSize)
         .field("anchor", &TextLabel::anchor)
         .field("offset", &TextLabel::offset)
+        .field("pivot", &TextLabel::pivot)
         .field("order", &TextLabel::order);
 }
 

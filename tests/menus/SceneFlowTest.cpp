@@ -138,14 +138,23 @@ TEST(SceneFlow, KeysReachEveryScreenOfTheHubAndTheLevel) {
     g.stage.step();  // the level's first frame: its behaviours begin
 
     // Behind the pause menu the weapon keys reach nothing, as a finger would not.
+    EXPECT_TRUE(clicksOf("space").empty());
+    EXPECT_TRUE(clicksOf("k").empty());
+    press("return");
+    EXPECT_EQ(clicksOf("space"), std::vector<std::string>{"/Canvas/PrimaryWeapon"});
+    EXPECT_EQ(clicksOf("j"), std::vector<std::string>{"/Canvas/PrimaryWeapon"});
+    EXPECT_EQ(clicksOf("tab"), std::vector<std::string>{"/Canvas/WeaponSwap"});
+    // The keys beside the developer key "x" play no part.
     EXPECT_TRUE(clicksOf("z").empty());
     EXPECT_TRUE(clicksOf("c").empty());
-    press("return");
-    EXPECT_EQ(clicksOf("z"), std::vector<std::string>{"/Canvas/PrimaryWeapon"});
     EXPECT_EQ(g.timeScale(), 1.0f);
     EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
     press("escape");
     EXPECT_TRUE(g.shown("/Canvas/PauseMenu"));
+    press("escape");  // Esc resumes as it paused
+    EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
+    EXPECT_EQ(g.timeScale(), 1.0f);
+    press("escape");
     press("return");
     EXPECT_FALSE(g.shown("/Canvas/PauseMenu"));
 

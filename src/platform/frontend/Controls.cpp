@@ -45,6 +45,20 @@ Button* firstButton(const Engine& e, const std::vector<SlotId>& level, const Wan
     return nullptr;
 }
 
+/// Whether a button's `key` ("space,j": one name or several, separated by commas) names this key.
+bool namesKey(const std::string& bound, const std::string& key) {
+    std::size_t start = 0;
+    while (start <= bound.size()) {
+        const std::size_t comma = std::min(bound.find(',', start), bound.size());
+        std::size_t a = start, b = comma;
+        while (a < b && bound[a] == ' ') ++a;
+        while (b > a && bound[b - 1] == ' ') --b;
+        if (b > a && bound.compare(a, b - a, key) == 0) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 Controls::Controls(const Settings& settings) : settings_(settings) {}
@@ -65,6 +79,7 @@ float Controls::stickRadius(const Renderer& renderer) const {
 
 void Controls::fingerDown(std::int64_t id, Vec2 pixel, Engine& engine, const Renderer& renderer) {
     controllerInUse_ = false;
+    device_ = InputDevice::Touch;
     Finger f;
     f.start = f.now = pixel;
     const Hit hit = renderer.hitTest(pixel);
@@ -115,15 +130,16 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
         return;
     }
     held_.insert(name);
+    device_ = InputDevice::Keyboard;
     if (name == "space") jump_ = true;
-    if (name == "left ctrl" || name == "z") fire1_ = true;
+    if (name == "left ctrl" || name == "j") fire1_ = true;
     if (name == "escape") clickPauseButton(engine, renderer);
     clickBoundButton(name, engine, renderer);
 }
 
 // A key presses a button only where a finger could: not one hidden under a menu or the death screen.
 void Controls::clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer) {
-    const auto bound = [&](const Object&, const Button& b) { return b.key == key && renderer.isReachable(b.id()); };
+    const auto bound = [&](const Object&, const Button& b) { return namesKey(b.key, key) && renderer.isReachable(b.id()); };
     if (Button* b = firstButton(engine, engine.roots(), bound)) clicks_.push_back(pathOf(b->object()));
 }
 
@@ -198,6 +214,7 @@ Overlay Controls::overlay(const Renderer& renderer) const {
     Overlay o;
     o.focusedField = focused_;
     o.stickHint = !controllerInUse_;
+    o.device = controllerInUse_ ? InputDevice::Controller : device_;
     o.stickRadius = stickRadius(renderer);
     for (const auto& [id, f] : fingers_) {
         if (f.kind == Finger::Button) {
@@ -294,7 +311,7 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 if (v > 0.5f && !triggerDown_) {
                     fire1_ = true;
-                    clickBoundButton("z", engine, renderer);
+                    clickBoundButton("j", engine, renderer);
                 }
                 triggerDown_ = v > 0.5f;
             }
@@ -306,7 +323,7 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (down) controllerInUse_ = true;
             switch (e.cbutton.button) {
-                // A and B stand for Enter and Z on the on-screen buttons, Y for C (the weapon swap)
+                // A and B stand for Enter and J on the on-screen buttons, Y for K (the weapon swap)
                 // and X for H (back to the hub).
                 case SDL_CONTROLLER_BUTTON_A:
                     jump_ = jump_ || down;
@@ -314,9 +331,9 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
                     break;
                 case SDL_CONTROLLER_BUTTON_B:
                     fire1_ = fire1_ || down;
-                    if (down) clickBoundButton("z", engine, renderer);
+                    if (down) clickBoundButton("j", engine, renderer);
                     break;
-                case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("c", engine, renderer); break;
+                case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("k", engine, renderer); break;
                 case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine, renderer); break;
                 case SDL_CONTROLLER_BUTTON_START:
                     // Start is Escape: it pauses the level and closes a hub panel.

@@ -21,15 +21,17 @@ namespace platform::frontend {
 
 /// Turns touches, the mouse (one finger), the keyboard and game controllers into the game's
 /// input: the virtual stick, arrow keys and a controller's left stick feed the axes, buttons under
-/// a finger are clicked on release, space (A) is "Jump", left ctrl or z (B, right trigger) is
-/// "Fire1", Escape (Start) clicks
-/// the pause button, and a key clicks the first live button that names it as its `key`.
+/// a finger are clicked on release, space (A) is "Jump", left ctrl or j (B, right trigger) is
+/// "Fire1", Escape (Start) clicks the pause button, and a key clicks the first reachable button
+/// that names it in its `key` (one key name or several, separated by commas: "space,j").
 /// Every key also reaches the game by its name, so the developer keys work.
 class Controls {
 public:
     explicit Controls(const Settings& settings);
     ~Controls();
     Controls(const Controls&) = delete;
+    /// The device the hints speak of before any input: touch on a touch screen, else the keyboard.
+    void startWith(InputDevice device) { device_ = device; }
     Controls& operator=(const Controls&) = delete;
 
     /// Mouse coordinates are window points; the renderer may have more pixels (high DPI).
@@ -81,6 +83,7 @@ private:
     Vec2 dpad_{0.0f};
     bool triggerDown_ = false;
     bool controllerInUse_ = false;
+    InputDevice device_ = InputDevice::Keyboard;
 };
 
 }  // namespace platform::frontend

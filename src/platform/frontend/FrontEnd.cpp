@@ -48,6 +48,7 @@ FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(sessio
     // The window shows the advert card, and only the player's close ends an advert.
     session_.engine.adverts.configure(advertConfig(settings_));
     session_.engine.adverts.setPresented(true);
+    controls_->startWith(SDL_GetNumTouchDevices() > 0 ? InputDevice::Touch : InputDevice::Keyboard);
 }
 
 FrontEnd::~FrontEnd() {

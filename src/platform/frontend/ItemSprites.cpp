@@ -69,7 +69,8 @@ std::vector<Layer> scrollPicture() {
     std::vector<Layer> l{body(box({0, 0}, {0.56f, 0.7f}, 0.04f), hex(0xeadbb0)),
                          body(box({0, 0.72f}, {0.7f, 0.12f}, 0.1f), hex(0xb08a4a), 0.05f),
                          body(box({0, -0.72f}, {0.7f, 0.12f}, 0.1f), hex(0xb08a4a), 0.05f)};
-    for (float y : {0.36f, 0.12f, -0.12f, -0.36f}) l.push_back(plain(box({0, y}, {0.38f, 0.03f}, 0.02f), hex(0x8a6a3a)));
+    for (float y : {0.36f, 0.12f, -0.12f, -0.36f})
+        l.push_back(plain(box({0, y}, {0.38f, 0.03f}, 0.02f), hex(0x8a6a3a)));
     return l;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/Math.hpp"
 
 namespace platform::frontend {
 
 /// Widgets are laid out in pixels of a 1920x1080 reference screen and scaled by the real
 /// screen's height, so a wider phone shows more room at the sides instead of smaller widgets.
+/// A screen narrower than 4:3 (a phone held upright, a tall window) scales by its width instead,
+/// as if it were `narrowestWidth` reference pixels wide, so the whole HUD stays on it.
 inline constexpr float referenceWidth = 1920.0f;
 inline constexpr float referenceHeight = 1080.0f;
+inline constexpr float narrowestWidth = 1440.0f;
 
 /// A screen rectangle in pixels, y down.
 struct Rect {
@@ -21,7 +26,9 @@ struct Screen {
     int width = 1280;
     int height = 720;
 
-    float scale() const { return static_cast<float>(height) / referenceHeight; }
+    float scale() const {
+        return std::min(static_cast<float>(height) / referenceHeight, static_cast<float>(width) / narrowestWidth);
+    }
     /// The pixel at an anchor of the whole screen.
     Vec2 anchorPoint(Vec2 anchor) const;
     /// A widget's rectangle: centred at its anchor moved by its offset.

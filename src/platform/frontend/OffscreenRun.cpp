@@ -28,7 +28,9 @@ FrameTimes runOffscreen(Session& session, const Settings& settings, const Offscr
     OffscreenTarget target(options.width, options.height);
     Renderer renderer(target.renderer(), settings, session.engine.log);
     // No finger ever touches an offscreen run, but the picture shows where the stick is, as the window does.
-    const Overlay overlay = Controls(settings).overlay(renderer);
+    Controls controls(settings);
+    controls.startWith(options.hints);
+    const Overlay overlay = controls.overlay(renderer);
     std::vector<double> frame, simulation, drawing;
     for (std::int64_t f = 0; f < options.frames; ++f) {
         FrameInput input;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/Settings.hpp"
 
 namespace platform::frontend {
@@ -18,6 +19,8 @@ struct OffscreenOptions {
     int height = 720;
     /// Frames to play instead of empty input (their own frame times are used).
     const InputRecording* replay = nullptr;
+    /// The device the picture's hints speak of.
+    InputDevice hints = InputDevice::Keyboard;
 };
 
 /// Medians over the frames run, in milliseconds.

@@ -149,11 +149,14 @@ void Renderer::drawBackground() {
     }
 }
 
-void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 centre, Color color, float wrapWidth) {
+void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 at, Color color, float wrapWidth,
+                         Vec2 pivot) {
     const int px = static_cast<int>(std::lround(pixelHeight));
     if (px < 4) return;
     const TextImage img = text_->get(text, px, static_cast<int>(wrapWidth));
     if (!img.texture) return;
+    const Vec2 centre = at + Vec2((0.5f - pivot.x) * static_cast<float>(img.width),
+                                  (pivot.y - 0.5f) * static_cast<float>(img.height));
     drawCentred(sdl_, img.texture, img.width, img.height, centre, toSdl(color));
 }
 

@@ -15,12 +15,16 @@ namespace platform {
 class Engine;
 class Log;
 class Object;
+class SpriteRenderer;
 }  // namespace platform
 
 namespace platform::frontend {
 
 class SpriteTextures;
 class TextCache;
+
+/// What the player steers with now; hints (InputHint) speak of it.
+enum class InputDevice { Touch, Keyboard, Controller };
 
 /// What the controls add on top of the scene.
 struct Overlay {
@@ -32,7 +36,8 @@ struct Overlay {
     float stickRadius = 0.0f;
     /// Shows where the stick can be used while no finger holds it (off while a controller is used).
     bool stickHint = false;
-    /// Drawn in the top right corner (the frame rate).
+    InputDevice device = InputDevice::Keyboard;
+    /// Drawn in the bottom left corner, clear of the HUD's counters and pause button (the frame rate).
     std::string cornerText;
 };
 
@@ -73,6 +78,8 @@ public:
     /// Seconds of camera shake left.
     float shakeLeft() const { return shake_; }
     TextCache& text() { return *text_; }
+    /// How a sprite's animation parameters move and bend it this frame.
+    struct Pose;
 
 private:
     struct WorldItem;
@@ -89,10 +96,16 @@ private:
     void updateView(float realSeconds);
     void drawBackground();
     void drawWorld();
+    /// How many times a tiled sprite repeats along each side (1 by 1 when it stretches).
+    static Vec2 tileCounts(const SpriteRenderer& s, Vec2 scale);
+    /// Draws the part of a sprite between two corners in its own units, through its object's transform.
+    void drawSpritePart(const Object& o, const SpriteRenderer& s, const Pose& pose, Vec2 low, Vec2 high);
     void drawWidgets(const Overlay& overlay);
     void drawUiItem(const UiItem& item, const Overlay& overlay);
     void drawOverlay(const Overlay& overlay);
-    void drawLabel(const std::string& text, float pixelHeight, Vec2 centre, Color color, float wrapWidth);
+    /// Draws a text with its `pivot` (a fraction of its box, y up; the middle by default) at `at`.
+    void drawLabel(const std::string& text, float pixelHeight, Vec2 at, Color color, float wrapWidth,
+                   Vec2 pivot = Vec2(0.5f));
 
     SDL_Renderer* sdl_;
     Settings settings_;

@@ -4,6 +4,13 @@
 
 namespace platform::frontend {
 
+/// The animation parameters the content uses give a running bob, a jump stretch and a snake wiggle.
+struct Renderer::Pose {
+    Vec2 shift{0.0f};
+    Vec2 stretch{1.0f};
+    float turnDegrees = 0.0f;
+};
+
 struct Renderer::WorldItem {
     enum Kind { Sprite, Text } kind;
     float z;
@@ -14,7 +21,8 @@ struct Renderer::WorldItem {
 };
 
 struct Renderer::UiItem {
-    enum Kind { Picture, ButtonFace, FieldBox, Label } kind;
+    /// Shield: the screen-wide touch area of a modal image, drawn as nothing.
+    enum Kind { Picture, ButtonFace, FieldBox, Label, Shield } kind;
     int order;
     int sequence;
     Rect rect;

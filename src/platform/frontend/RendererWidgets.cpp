@@ -8,6 +8,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"
 #include "platform/InputField.hpp"
+#include "platform/InputHint.hpp"
 #include "platform/TextLabel.hpp"
 #include "platform/frontend/Primitives.hpp"
 #include "platform/frontend/RendererItems.hpp"
@@ -39,6 +40,19 @@ bool dimmed(SlotId button) {
     return b && !b->interactable;
 }
 
+/// The label's words for the device in use, when an InputHint beside it has them.
+const std::string& wordsOf(const Object& o, const TextLabel& l, InputDevice device) {
+    const InputHint* hint = o.find<InputHint>();
+    if (!hint) return l.text;
+    const std::string& keys = hint->keyboard.empty() ? l.text : hint->keyboard;
+    switch (device) {
+        case InputDevice::Touch: return hint->touch.empty() ? l.text : hint->touch;
+        case InputDevice::Controller: return hint->controller.empty() ? keys : hint->controller;
+        case InputDevice::Keyboard: break;
+    }
+    return keys;
+}
+
 float cornerFor(const Rect& r, float scale) { return std::min({r.w, r.h, 120.0f * scale}) * 0.35f; }
 
 }  // namespace
@@ -63,7 +77,14 @@ void Renderer::collectWidgets(const Object& o, int order) {
         if (image->blocksTouch && image->color.a > 0.1f) hit = {Hit::Blocker, image->id()};
     }
     const SlotId buttonId = button ? button->id() : SlotId{};
-    if (image) ui_.push_back({UiItem::Picture, order, sequence_++, widget, o.ref(), image->id(), buttonId, true, hit});
+    if (image && image->modal && !button && !field) {
+        // Its touch area is the whole screen; what it draws stays its own rectangle.
+        ui_.push_back({UiItem::Picture, order, sequence_++, widget, o.ref(), image->id(), buttonId, true, Hit{}});
+        ui_.push_back({UiItem::Shield, order, sequence_++, {0.0f, 0.0f, static_cast<float>(s.width),
+                       static_cast<float>(s.height)}, o.ref(), image->id(), buttonId, true, {Hit::Blocker, image->id()}});
+    } else if (image) {
+        ui_.push_back({UiItem::Picture, order, sequence_++, widget, o.ref(), image->id(), buttonId, true, hit});
+    }
     if (button) ui_.push_back({UiItem::ButtonFace, order, sequence_++, widget, o.ref(), button->id(), buttonId, true, hit});
     if (field) ui_.push_back({UiItem::FieldBox, order, sequence_++, widget, o.ref(), field->id(), buttonId, true, hit});
     if (label) {
@@ -114,6 +135,7 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             }
             return;
         }
+        case UiItem::Shield: return;
         case UiItem::ButtonFace: {
             const auto& b = static_cast<const Button&>(c);
             SDL_Texture* face = sprites_->get("button");
@@ -148,7 +170,8 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             const Vec2 at = s.widgetRect(l.anchor, Vec2(0.0f), l.offset).centre();
             Color color = l.color;
             if (dimmed(item.button)) color.a *= 0.5f;
-            drawLabel(l.text, l.fontSize * scale, at, color, item.insideWidget ? item.rect.w * 0.94f : 0.0f);
+            drawLabel(wordsOf(o, l, overlay.device), l.fontSize * scale, at, color, item.insideWidget ? item.rect.w * 0.94f : 0.0f,
+                      l.pivot);
             return;
         }
     }
@@ -176,8 +199,8 @@ void Renderer::drawOverlay(const Overlay& overlay) {
         const TextImage img = text_->get(overlay.cornerText, static_cast<int>(std::lround(px)));
         if (img.texture)
             drawCentred(sdl_, img.texture, img.width, img.height,
-                        {static_cast<float>(s.width) - static_cast<float>(img.width) * 0.5f - 12.0f,
-                         static_cast<float>(img.height) * 0.5f + 8.0f},
+                        {static_cast<float>(img.width) * 0.5f + 12.0f,
+                         static_cast<float>(s.height) - static_cast<float>(img.height) * 0.5f - 8.0f},
                         SDL_Color{255, 255, 255, 200});
     }
 }

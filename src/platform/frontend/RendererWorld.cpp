@@ -17,15 +17,8 @@ namespace platform::frontend {
 
 namespace {
 
-/// The animation parameters the content uses give a running bob, a jump stretch and a snake wiggle.
-struct Pose {
-    Vec2 shift{0.0f};
-    Vec2 stretch{1.0f};
-    float turnDegrees = 0.0f;
-};
-
-Pose poseOf(const Object& o, Vec2 size, float t) {
-    Pose p;
+Renderer::Pose poseOf(const Object& o, Vec2 size, float t) {
+    Renderer::Pose p;
     const Animator* a = o.find<Animator>();
     if (!a) return p;
     if (std::abs(a->getFloat("Speed")) > 0.05f) p.shift.y = std::abs(std::sin(t * 14.0f)) * 0.08f * size.y;
@@ -68,17 +61,36 @@ void Renderer::drawWorld() {
         const auto& s = static_cast<const SpriteRenderer&>(*c);
         const Pose pose = poseOf(*o, s.size, animationTime_);
         const Vec2 half = s.size * 0.5f * pose.stretch;
-        const Quat turn = rotationAboutZ(pose.turnDegrees);
-        const Vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
-        Quad corners;
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Vec3 p = turn * Vec3(local[i], 0.0f) + Vec3(pose.shift, 0.0f);
-            corners[i] = view_.toScreen(o->transformPoint(p));
-        }
-        if (offScreen(corners, view_.screen)) continue;
-        const Quad uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
-        drawQuad(sdl_, sprites_->get(s.sprite), corners, uv, toSdl(s.color));
+        const Vec2 tiles = tileCounts(s, Vec2(o->lossyScale()));
+        for (int ty = 0; ty < static_cast<int>(tiles.y); ++ty)
+            for (int tx = 0; tx < static_cast<int>(tiles.x); ++tx) {
+                // One tile's rectangle in the sprite's own units, from its top left corner.
+                const Vec2 low{-half.x + 2.0f * half.x * static_cast<float>(tx) / tiles.x,
+                               half.y - 2.0f * half.y * static_cast<float>(ty + 1) / tiles.y};
+                const Vec2 high{low.x + 2.0f * half.x / tiles.x, low.y + 2.0f * half.y / tiles.y};
+                drawSpritePart(*o, s, pose, low, high);
+            }
     }
+}
+
+Vec2 Renderer::tileCounts(const SpriteRenderer& s, Vec2 scale) {
+    if (s.tile <= 0.0f) return Vec2(1.0f);
+    // At most 64 tiles a side, so a vast scale cannot flood the frame with quads.
+    const auto count = [&](float extent) { return std::clamp(std::round(std::abs(extent) / s.tile), 1.0f, 64.0f); };
+    return {count(s.size.x * scale.x), count(s.size.y * scale.y)};
+}
+
+void Renderer::drawSpritePart(const Object& o, const SpriteRenderer& s, const Pose& pose, Vec2 low, Vec2 high) {
+    const Quat turn = rotationAboutZ(pose.turnDegrees);
+    const Vec2 local[4] = {{low.x, high.y}, {high.x, high.y}, {high.x, low.y}, {low.x, low.y}};
+    Quad corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec3 p = turn * Vec3(local[i], 0.0f) + Vec3(pose.shift, 0.0f);
+        corners[i] = view_.toScreen(o.transformPoint(p));
+    }
+    if (offScreen(corners, view_.screen)) return;
+    const Quad uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+    drawQuad(sdl_, sprites_->get(s.sprite), corners, uv, toSdl(s.color));
 }
 
 }  // namespace platform::frontend

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Content.hpp"
+#include "platform/Describe.hpp"
 #include "platform/Errors.hpp"
 
 namespace platform::frontend {
@@ -126,9 +127,11 @@ Settings Settings::parseChecked(const std::string& text, std::vector<std::string
     readAdverts(root, s.adverts, messages);
     readNumber(root, "advertReadySeconds", 0.0f, 30.0f, s.advertReadySeconds, messages);
     readNumber(root, "advertSeconds", 1.0f, 60.0f, s.advertSeconds, messages);
+    readBool(root, "aimAssist", s.aimAssist, messages);
     for (const auto& [key, value] : root.items())
         if (key != "volume" && key != "fullscreen" && key != "touchScale" && key != "showFps" && key != "font" &&
-            key != "viewHeight" && key != "adverts" && key != "advertReadySeconds" && key != "advertSeconds")
+            key != "viewHeight" && key != "adverts" && key != "advertReadySeconds" && key != "advertSeconds" &&
+            key != "aimAssist")
             messages.push_back(std::string(fileName) + ": unknown key \"" + key + "\" is ignored");
     return s;
 }
@@ -143,7 +146,7 @@ std::string Settings::toText() const {
       << "  \"fullscreen\": " << (fullscreen ? "true" : "false") << ",\n"
       << "  // Size of the on-screen stick, from 0.5 to 2.\n"
       << "  \"touchScale\": " << show(touchScale) << ",\n"
-      << "  // Show the frame rate in the top right corner.\n"
+      << "  // Show the frame rate in the bottom left corner.\n"
       << "  \"showFps\": " << (showFps ? "true" : "false") << ",\n"
       << "  // The TrueType font for all text (Debian package fonts-dejavu-core).\n"
       << "  \"font\": " << show(Json(font)) << ",\n"
@@ -153,9 +156,27 @@ std::string Settings::toText() const {
       << "  \"adverts\": " << show(Json(adverts)) << ",\n"
       << "  // Seconds until an advert is ready (0 to 30) and how long one plays (1 to 60).\n"
       << "  \"advertReadySeconds\": " << show(advertReadySeconds) << ",\n"
-      << "  \"advertSeconds\": " << show(advertSeconds) << "\n"
+      << "  \"advertSeconds\": " << show(advertSeconds) << ",\n"
+      << "  // Turn the hero's gun toward the nearest enemy in front of it.\n"
+      << "  \"aimAssist\": " << (aimAssist ? "true" : "false") << "\n"
       << "}\n";
     return o.str();
+}
+
+namespace {
+
+/// The game's statics take plain values here; no path or template needs resolving.
+class PlainValues : public LoadContext {
+public:
+    Object& object(const std::string& path) override { throw ContentError("no object " + path + " here"); }
+    Template findTemplate(const std::string& name) override { throw ContentError("no template " + name + " here"); }
+};
+
+}  // namespace
+
+void Settings::applyToGame() const {
+    PlainValues plain;
+    if (const StaticInfo* on = ClassRegistry::instance().findStatic("aimAssist.on")) on->set(Json(aimAssist), plain);
 }
 
 Settings Settings::loadOrCreate(const std::string& folder, std::vector<std::string>& messages) {

@@ -20,6 +20,8 @@ struct Settings {
     /// Seconds (unscaled) until an advert is ready, 0..30, and how long one plays, 1..60.
     float advertReadySeconds = 1.0f;
     float advertSeconds = 5.0f;
+    /// Turns the hero's gun toward the nearest enemy in front (aimAssist).
+    bool aimAssist = true;
 
     /// Reads settings text. Each bad or unknown value adds a message naming its key and keeps the default.
     static Settings parse(const std::string& text, std::vector<std::string>& messages);
@@ -27,6 +29,8 @@ struct Settings {
     std::string toText() const;
     /// Reads the folder's settings file, writing one with the defaults first when there is none.
     static Settings loadOrCreate(const std::string& folder, std::vector<std::string>& messages);
+    /// Hands the settings that steer play (the aim assist) to the game's behaviours.
+    void applyToGame() const;
 
 private:
     static Settings parseChecked(const std::string& text, std::vector<std::string>& messages);

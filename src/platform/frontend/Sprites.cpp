@@ -16,6 +16,12 @@ namespace {
 
 using namespace shapes;
 
+/// The rim of a square of half size `half`, `width` thick.
+Shape frame(float half, float width) {
+    const Shape outer = box({0, 0}, {half, half}, 0.0f);
+    return [=](Vec2 p) { return std::abs(outer(p)) - width; };
+}
+
 void eyes(std::vector<Layer>& l, float y, float apart, float r) {
     for (float side : {-1.0f, 1.0f}) {
         l.push_back(body(circle({side * apart, y}, r), tone(1.0f), 0.04f));
@@ -176,12 +182,21 @@ const std::map<std::string, Recipe, std::less<>>& recipes() {
              return std::vector<Layer>{body(star(8, 0.95f, 0.45f, 22.5f), tone(1.0f)),
                                        plain(circle({0, 0}, 0.3f), tone(0.75f))};
          }},
+        // A pool on the ground: a flat, uneven puddle with a few bubbles, nothing like a creature.
         {"hazard",
          [] {
-             return std::vector<Layer>{body(star(8, 0.95f, 0.6f), tone(0.92f)), plain(circle({0, 0}, 0.38f), tone(0.6f)),
-                                       plain(circle({-0.12f, 0.08f}, 0.08f), tone(1.0f)),
-                                       plain(circle({0.12f, 0.08f}, 0.08f), tone(1.0f))};
+             return std::vector<Layer>{
+                 body(joined(joined(circle({-0.3f, 0.05f}, 0.58f), circle({0.32f, -0.1f}, 0.55f)), circle({0.05f, 0.3f}, 0.45f)),
+                      tone(0.85f, 0.85f), 0.05f),
+                 plain(joined(circle({-0.25f, 0.0f}, 0.4f), circle({0.28f, -0.1f}, 0.36f)), tone(0.65f, 0.9f)),
+                 plain(ring({-0.35f, 0.2f}, 0.1f, 0.025f), tone(1.0f, 0.9f)),
+                 plain(ring({0.3f, -0.25f}, 0.07f, 0.02f), tone(1.0f, 0.9f)),
+                 plain(ring({0.15f, 0.35f}, 0.05f, 0.018f), tone(1.0f, 0.9f))};
          }},
+        // A faint frame for an area of the ground; the picture's inside is empty.
+        {"outline", [] { return std::vector<Layer>{plain(frame(0.94f, 0.03f), tone(1.0f))}; }},
+        // Colour alone, edge to edge (a screen tint).
+        {"plain", [] { return std::vector<Layer>{plain(box({0, 0}, {1.0f, 1.0f}, 0.0f), tone(1.0f))}; }},
         {"building",
          [] {
              return std::vector<Layer>{body(box({0, -0.3f}, {0.72f, 0.6f}, 0.04f), tone(0.9f)),

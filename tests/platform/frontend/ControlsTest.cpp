@@ -116,10 +116,10 @@ TEST(Controls, KeysReachTheGameByNameAndDriveTheAxesAndVirtualButtons) {
     r.controls.key("left", true, r.stage.engine, r.renderer);
     r.controls.key("a", true, r.stage.engine, r.renderer);
     r.controls.key("space", true, r.stage.engine, r.renderer);
-    r.controls.key("z", true, r.stage.engine, r.renderer);
+    r.controls.key("j", true, r.stage.engine, r.renderer);
     FrameInput in = r.frame();
     EXPECT_EQ(in.horizontal, -1.0f);
-    EXPECT_EQ(in.keys, (std::vector<std::string>{"a", "left", "space", "z"}));
+    EXPECT_EQ(in.keys, (std::vector<std::string>{"a", "j", "left", "space"}));
     EXPECT_TRUE(in.jump);
     EXPECT_TRUE(in.fire1);
     in = r.frame();
@@ -178,7 +178,7 @@ SDL_Event padButton(SDL_GameControllerButton button, bool down) {
 
 TEST(Controls, ControllerSteersPressesTheButtonsAndHidesTheStickWhileInUse) {
     Rig r;
-    r.stage.get<platform::Button>("/Canvas/Fire").key = "z";
+    r.stage.get<platform::Button>("/Canvas/Fire").key = "space,j";
     const auto send = [&](const SDL_Event& e) { r.controls.handle(e, r.stage.engine, r.renderer); };
     EXPECT_TRUE(r.controls.overlay(r.renderer).stickHint);
 

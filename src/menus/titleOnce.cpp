@@ -1,0 +1,16 @@
+#include "menus/titleOnce.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace arcwood {
+
+ARCWOOD_REGISTER(titleOnce);
+
+void titleOnce::describe(platform::Describer<titleOnce>& d) { d.statik("shown", &titleOnce::shown); }
+
+void titleOnce::begin() {
+    if (shown) object().setActive(false);
+    shown = true;
+}
+
+}  // namespace arcwood
