@@ -15,6 +15,7 @@
 #include "platform/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
+#include "platform/frontend/Renderer.hpp"
 #ifndef __EMSCRIPTEN__
 #include "platform/frontend/OffscreenRun.hpp"
 #endif
