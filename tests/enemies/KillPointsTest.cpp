@@ -9,6 +9,9 @@
 #include "menus/LevelPlayHelpers.hpp"
 #include "platform/TextLabel.hpp"
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace {
 
 void kill(LevelPlay& g, const std::string& path) { g.stage.get<arcwood::enamyHit>(path).enamyHealth = 0.0f; }
@@ -67,4 +70,23 @@ TEST(KillPoints, AScriptedPlayToLevelCompleteEndsWithTheFightStoppedAndThePoints
     EXPECT_EQ(arcwood::killPoints::pending, 0);
     EXPECT_EQ(text(g, "/Canvas/LevelComplete/Total"), "Points: " + std::to_string(total));
     EXPECT_EQ(text(g, "/Canvas/Points"), std::to_string(total));
+}
+
+TEST(KillPoints, TheLevelCompleteScenarioScriptEndsStoppedWithItsPoints) {
+    const auto folder = std::filesystem::temp_directory_path() / ("arcwood-level-complete-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    platform::SimulatorOptions options;
+    options.scene = 1;
+    options.frames = 300;
+    options.dataDir = folder.string();
+    options.scriptFile = platform::defaultContentFolder() + "/scripts/level-complete.json";
+    const platform::Json dump = platform::runHeadless(options);
+    std::filesystem::remove_all(folder);
+    const platform::Json& last = dump["snapshots"].back();
+    EXPECT_EQ(last["timeScale"], 0.0);
+    EXPECT_EQ(last["statics"]["point.pointcou"], 80);
+    bool shown = false;
+    for (const auto& o : last["objects"])
+        if (o["path"] == "/Canvas/LevelComplete") shown = o["activeInHierarchy"].get<bool>();
+    EXPECT_TRUE(shown);
 }

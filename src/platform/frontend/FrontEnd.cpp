@@ -71,8 +71,23 @@ Vec2 FrontEnd::pixelRatio() const {
 
 void FrontEnd::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full) {
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    // Without a window manager (or with one that ignores it) leaving fullscreen keeps the desktop's
+    // size; the window is put back to its own size, and the next frame's picture follows it.
+    if (windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
 }
+
+void FrontEnd::sizes(int& windowW, int& windowH, int& pictureW, int& pictureH) const {
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pictureW, &pictureH);
+}
+
+void FrontEnd::setWindowSize(int w, int h) { SDL_SetWindowSize(window_, w, h); }
 
 bool FrontEnd::pollEvents() {
     SDL_Event e;

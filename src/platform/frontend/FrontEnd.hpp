@@ -38,6 +38,12 @@ public:
     /// Called when the app goes to the background, where the system may end it without notice.
     std::function<void()> onBackground;
 
+    /// F11: fullscreen, or back to the window at the size it had before, the picture fitted to it.
+    void toggleFullscreen();
+    /// The window's size in points and the size of the picture drawn into it, in pixels.
+    void sizes(int& windowW, int& windowH, int& pictureW, int& pictureH) const;
+    void setWindowSize(int w, int h);
+
 private:
     struct Loop {
         std::int64_t maxFrames = -1;
@@ -51,7 +57,6 @@ private:
     bool frame();
     bool finish();
     bool pollEvents();
-    void toggleFullscreen();
     /// Renderer pixels per window point (more than 1 on a high-DPI screen).
     Vec2 pixelRatio() const;
 
@@ -62,6 +67,9 @@ private:
     bool vsync_ = false;
     bool background_ = false;
     Loop loop_;
+    /// The window's size before it went fullscreen, to come back to.
+    int windowedW_ = 0;
+    int windowedH_ = 0;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Controls> controls_;
     AdvertCard advertCard_;

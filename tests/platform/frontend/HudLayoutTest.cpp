@@ -157,7 +157,7 @@ TEST(HudLayout, AnOpenHubPanelTakesTheTouchesAimedAtTheButtonsAroundIt) {
     r.draw(hub.stage.engine, {}, 1.0f / 60.0f);
     const Screen screen{1280, 720};
     // The visible edge of the Inventory button, right of the panel.
-    const Rect inventory = screen.widgetRect({0.5f, 0.5f}, {380, 110}, {420, -200});
+    const Rect inventory = screen.widgetRect({0.5f, 0.5f}, {380, 110}, {420, -230});
     const platform::Vec2 edge{inventory.x + inventory.w - 6.0f, inventory.centre().y};
     EXPECT_FALSE(r.hitTest(edge).component == hub.stage.get<platform::Button>("/Canvas/Inventory").id());
     EXPECT_FALSE(r.isReachable(hub.stage.get<platform::Button>("/Canvas/Inventory").id()));
