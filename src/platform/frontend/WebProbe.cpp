@@ -24,7 +24,8 @@ struct Attached {
     SDL_Window* window = nullptr;
     double firstFrameMs = -1.0;
     std::int64_t framesDrawn = 0;
-    // The work times of the last few seconds of frames, for a median that follows the scene shown.
+    // The work times of the last few seconds of frames of the scene shown, for its median.
+    int scene = -1;
     std::deque<double> recentMs;
     std::string answer;
 };
@@ -78,6 +79,10 @@ void WebProbe::frameDrawn(double seconds) {
     Attached& a = attached();
     if (a.firstFrameMs < 0.0) a.firstFrameMs = emscripten_get_now();
     ++a.framesDrawn;
+    if (a.session && a.session->engine.sceneIndex() != a.scene) {
+        a.scene = a.session->engine.sceneIndex();
+        a.recentMs.clear();
+    }
     a.recentMs.push_back(seconds * 1000.0);
     if (a.recentMs.size() > recentFrames) a.recentMs.pop_front();
 }
