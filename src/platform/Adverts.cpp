@@ -186,6 +186,8 @@ void Adverts::dropGone(const Engine& engine) {
 
 void Adverts::deliver(Engine& engine) {
     dropGone(engine);
+    // Most frames have nothing to deliver, and a frame without notices makes no list.
+    if (queue_.empty()) return;
     // What a notification causes (a new show, a refusal) waits for the next delivery.
     std::deque<Notice> now;
     now.swap(queue_);

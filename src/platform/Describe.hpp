@@ -62,6 +62,8 @@ struct FieldRule {
 struct ClassInfo {
     std::string name;
     bool isBehaviour = false;
+    /// Which per-frame hooks a behaviour class has its own version of; the frame loop calls only those.
+    bool hasPhysicsTick = true, hasTick = true, hasLateTick = true;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
@@ -170,11 +172,29 @@ private:
     ClassInfo& info_;
 };
 
+// Whether C has its own version of a hook: true unless the name C sees is Behaviour's own. A hook
+// that is not visible from here counts as C's own, so it is never skipped.
+#define ARCWOOD_DECLARES_HOOK(hook)                                                         \
+    template <class C>                                                                      \
+    constexpr bool declares_##hook() {                                                      \
+        if constexpr (requires { &C::hook; })                                               \
+            return !std::is_same_v<decltype(&C::hook), void (Behaviour::*)()>;              \
+        else                                                                                \
+            return true;                                                                    \
+    }
+ARCWOOD_DECLARES_HOOK(physicsTick)
+ARCWOOD_DECLARES_HOOK(tick)
+ARCWOOD_DECLARES_HOOK(lateTick)
+#undef ARCWOOD_DECLARES_HOOK
+
 template <class C>
 bool registerClass(std::string_view name) {
     auto info = std::make_unique<ClassInfo>();
     info->name = std::string(name);
     info->isBehaviour = std::is_base_of_v<Behaviour, C>;
+    info->hasPhysicsTick = declares_physicsTick<C>();
+    info->hasTick = declares_tick<C>();
+    info->hasLateTick = declares_lateTick<C>();
     info->create = [] { return std::unique_ptr<Component>(new C()); };
     Describer<C> d(*info);
     C::describe(d);

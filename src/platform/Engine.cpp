@@ -110,6 +110,7 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
     if (Object* p = parent.tryGet()) {
         o.parent_ = p->id();
         p->children_.push_back(id);
+        p->childrenStale_ = false;
         o.activeInHierarchy_ = p->activeInHierarchy_;
     } else {
         roots_.push_back(id);
@@ -127,7 +128,13 @@ Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     c->info_ = &info;
     Component& ref = *c;
     o.components_.push_back(std::move(c));
-    if (info.isBehaviour) behaviours_.push_back(id);
+    if (info.isBehaviour) {
+        behaviours_.push_back(id);
+        pendingBegins_.push_back(id);
+        if (info.hasPhysicsTick) physicsTickers_.push_back(id);
+        if (info.hasTick) tickers_.push_back(id);
+        if (info.hasLateTick) lateTickers_.push_back(id);
+    }
     if (ref.isLive()) ref.onLiveChanged(true);
     return ref;
 }
@@ -141,10 +148,12 @@ void Engine::reparent(Object& o, ObjectRef newParent) {
     if (p) {
         o.parent_ = p->id();
         p->children_.push_back(o.id());
+        p->childrenStale_ = false;
     } else {
         o.parent_ = SlotId{};
         roots_.push_back(o.id());
     }
+    o.markTransformChanged();  // the world placement now follows another chain
     onActivityChanged(o);
 }
 
@@ -263,11 +272,11 @@ void Engine::reportHookError(const Behaviour& b, const char* hook, const char* w
 // ---------------- the frame loop ----------------
 
 template <class Hook>
-void Engine::runHook(const char* name, Hook hook) {
+void Engine::runHook(const char* name, const std::vector<SlotId>& list, Hook hook) {
     // Behaviours added during the pass (by spawns) join at the next pass: the count is taken now.
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = resolveComponent(behaviours_[i]);
+        Component* c = resolveComponent(list[i]);
         if (!c) continue;
         auto& b = static_cast<Behaviour&>(*c);
         if (!b.begun_ || !b.isLive()) continue;
@@ -280,12 +289,19 @@ void Engine::runHook(const char* name, Hook hook) {
 }
 
 void Engine::runBegins() {
-    // Behaviours spawned by a begin begin in the same pass: the size is re-read every turn.
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = resolveComponent(behaviours_[i]);
-        if (!c) continue;
+    // Behaviours spawned by a begin begin in the same pass: the size is re-read every turn. One
+    // that is not live yet keeps its place in the list and begins in a later pass.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < pendingBegins_.size(); ++i) {
+        const SlotId id = pendingBegins_[i];
+        Component* c = resolveComponent(id);
+        if (!c) continue;  // removed before it began
         auto& b = static_cast<Behaviour&>(*c);
-        if (b.begun_ || !b.isLive()) continue;
+        if (b.begun_) continue;
+        if (!b.isLive()) {
+            pendingBegins_[waiting++] = id;
+            continue;
+        }
         b.begun_ = true;
         try {
             b.begin();
@@ -293,6 +309,7 @@ void Engine::runBegins() {
             reportHookError(b, "begin", e);
         }
     }
+    pendingBegins_.resize(waiting);
 }
 
 void Engine::runPhysicsSteps(float scaledDelta) {
@@ -310,7 +327,7 @@ void Engine::runPhysicsSteps(float scaledDelta) {
         accumulator_ -= step;
         ++steps;
         time.deltaTime = step;
-        runHook("physicsTick", [](Behaviour& b) { b.physicsTick(); });
+        runHook("physicsTick", physicsTickers_, [](Behaviour& b) { b.physicsTick(); });
         physics_->step(step);
         deliverContacts();
         runBegins();
@@ -321,29 +338,37 @@ void Engine::runPhysicsSteps(float scaledDelta) {
 }
 
 void Engine::deliverContacts() {
-    std::vector<PhysicsWorld::ContactEvent> events;
+    // The events are taken out first, since a hook may end contacts while they are delivered;
+    // the emptied lists swap places so that no step allocates a new one.
+    std::vector<PhysicsWorld::ContactEvent> events = std::move(spareEvents_);
+    events.clear();
     events.swap(physics_->events());
     for (const auto& e : events) {
         Object* a = resolveObject(e.objectA);
         Object* b = resolveObject(e.objectB);
         if (!a || !b) continue;
-        auto deliver = [&](Object& self, Object& other) {
-            if (self.destroyed_) return;
-            for (std::size_t i = 0; i < self.components_.size(); ++i) {
-                auto* beh = dynamic_cast<Behaviour*>(self.components_[i].get());
-                if (!beh || !beh->begun_ || !beh->isLive()) continue;
-                try {
-                    if (e.began)
-                        beh->contactBegin(other);
-                    else
-                        beh->contactEnd(other);
-                } catch (const std::exception& ex) {
-                    reportHookError(*beh, e.began ? "contactBegin" : "contactEnd", ex);
-                }
-            }
-        };
-        deliver(*a, *b);
-        deliver(*b, *a);
+        deliverContact(*a, *b, e.began);
+        deliverContact(*b, *a, e.began);
+    }
+    events.clear();
+    spareEvents_ = std::move(events);
+}
+
+void Engine::deliverContact(Object& self, Object& other, bool began) {
+    if (self.destroyed_) return;
+    for (std::size_t i = 0; i < self.components_.size(); ++i) {
+        Component& c = *self.components_[i];
+        if (!c.info_->isBehaviour) continue;
+        auto& beh = static_cast<Behaviour&>(c);
+        if (!beh.begun_ || !beh.isLive()) continue;
+        try {
+            if (began)
+                beh.contactBegin(other);
+            else
+                beh.contactEnd(other);
+        } catch (const std::exception& ex) {
+            reportHookError(beh, began ? "contactBegin" : "contactEnd", ex);
+        }
     }
 }
 
@@ -418,7 +443,8 @@ void Engine::removeObject(SlotId id, const std::vector<SlotId>& doomed) {
 void Engine::compactBehaviours() {
     if (!behavioursDirty_) return;
     behavioursDirty_ = false;
-    std::erase_if(behaviours_, [this](SlotId id) { return resolveComponent(id) == nullptr; });
+    const auto gone = [this](SlotId id) { return resolveComponent(id) == nullptr; };
+    for (auto* list : {&behaviours_, &physicsTickers_, &tickers_, &lateTickers_}) std::erase_if(*list, gone);
 }
 
 void Engine::runFrame(double unscaledSeconds) {
@@ -435,8 +461,8 @@ void Engine::runFrame(double unscaledSeconds) {
     time.timeSinceStart += scaled;
     runPhysicsSteps(scaled);
     runBegins();
-    runHook("tick", [](Behaviour& b) { b.tick(); });
-    runHook("lateTick", [](Behaviour& b) { b.lateTick(); });
+    runHook("tick", tickers_, [](Behaviour& b) { b.tick(); });
+    runHook("lateTick", lateTickers_, [](Behaviour& b) { b.lateTick(); });
     flushDestroys(scaled);
     adverts.advance(unscaled);
     ++time.frameCount;

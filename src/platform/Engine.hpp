@@ -12,6 +12,7 @@
 #include "platform/Component.hpp"
 #include "platform/Describe.hpp"
 #include "platform/Object.hpp"
+#include "platform/PhysicsWorld.hpp"
 #include "platform/Services.hpp"
 #include "platform/Template.hpp"
 
@@ -136,9 +137,10 @@ private:
     void updateActivity(Object& o, bool parentActive);
     void runBegins();
     template <class Hook>
-    void runHook(const char* name, Hook hook);
+    void runHook(const char* name, const std::vector<SlotId>& list, Hook hook);
     void runPhysicsSteps(float scaledDelta);
     void deliverContacts();
+    void deliverContact(Object& self, Object& other, bool began);
     void flushDestroys(float scaledDelta);
     void removeObject(SlotId id, const std::vector<SlotId>& doomed);
     void removeSubtrees(const std::vector<SlotId>& tops);
@@ -152,8 +154,12 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;  // index matches objects_
     std::vector<SlotId> roots_;
     std::vector<SlotId> behaviours_;  // creation order
+    std::vector<SlotId> pendingBegins_;  // behaviours whose begin has not run, creation order
+    // The behaviours with their own version of each per-frame hook, creation order.
+    std::vector<SlotId> physicsTickers_, tickers_, lateTickers_;
     std::vector<SlotId> pendingDestroy_;
     std::vector<Delayed> delayed_;
+    std::vector<PhysicsWorld::ContactEvent> spareEvents_;  // an emptied event list, its room kept
     std::set<std::tuple<std::uint32_t, std::string, std::string>> reported_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioBackend> audio_;

@@ -14,8 +14,37 @@ void Object::setActive(bool active) {
 
 void Object::markTransformChanged() {
     ++transformVersion_;
+    worldStale_ = true;
+    markChildrenStale();
+}
+
+void Object::markWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    ++transformVersion_;
+    markChildrenStale();
+}
+
+void Object::markChildrenStale() {
+    if (childrenStale_) return;
     for (SlotId c : children_)
-        if (Object* o = detail::resolveObject(c)) o->markTransformChanged();
+        if (Object* o = detail::resolveObject(c)) o->markWorldStale();
+    childrenStale_ = true;
+}
+
+void Object::settleWorld() const {
+    if (!worldStale_) return;
+    // The same products as the chain of local transforms gives, so the cache agrees to the bit
+    // with working the placement out afresh.
+    if (const Object* p = detail::resolveObject(parent_)) {
+        p->childrenStale_ = false;
+        worldPosition_ = p->transformPoint(localPosition_);
+        worldRotation_ = p->rotation() * localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
 }
 
 void Object::setLocalPosition(Vec3 p) {
@@ -45,16 +74,6 @@ Vec3 Object::inverseTransformPoint(Vec3 world) const {
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return Vec3(safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
                 safeDiv(unrotated.z, localScale_.z));
-}
-
-Vec3 Object::position() const {
-    if (Object* p = detail::resolveObject(parent_)) return p->transformPoint(localPosition_);
-    return localPosition_;
-}
-
-Quat Object::rotation() const {
-    if (Object* p = detail::resolveObject(parent_)) return p->rotation() * localRotation_;
-    return localRotation_;
 }
 
 Vec3 Object::lossyScale() const {

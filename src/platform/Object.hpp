@@ -41,8 +41,18 @@ public:
     void setLocalScale(Vec3 s);
 
     // --- transform (world) ---
-    Vec3 position() const;
-    Quat rotation() const;
+    /// The world position; worked out once after each change of this object or an ancestor.
+    Vec3 position() const {
+        if (!parent_.isSet()) return localPosition_;
+        settleWorld();
+        return worldPosition_;
+    }
+    /// The world rotation; worked out once after each change of this object or an ancestor.
+    Quat rotation() const {
+        if (!parent_.isSet()) return localRotation_;
+        settleWorld();
+        return worldRotation_;
+    }
     /// The product of the scales up the hierarchy.
     Vec3 lossyScale() const;
     void setPosition(Vec3 p);
@@ -90,13 +100,20 @@ public:
     template <class T>
     T* findInChildren() const;
 
-    /// Bumped whenever this object's own transform changes; bodies use it to see teleports.
-    std::uint32_t transformVersion() const { return transformVersion_; }
+    /// Changes whenever this object's world transform may have changed; bodies use it to see teleports.
+    std::uint32_t transformVersion() const {
+        // Settled first: a later change of an ancestor must find this object settled to bump it.
+        if (parent_.isSet()) settleWorld();
+        return transformVersion_;
+    }
 
 private:
     friend class Engine;
     explicit Object(SlotId self) : self_(self) {}
     void markTransformChanged();
+    void markWorldStale();
+    void markChildrenStale();
+    void settleWorld() const;
 
     SlotId self_;
     SlotId parent_;
@@ -109,6 +126,13 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     std::uint32_t transformVersion_ = 0;
+    // The world placement of an object with a parent, valid while not stale. Whatever lies below
+    // a stale object is stale too, so marking stops at the first stale descendant.
+    mutable Vec3 worldPosition_{0.0f};
+    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldStale_ = true;
+    // Every child is stale already: a change here need not visit them.
+    mutable bool childrenStale_ = false;
 };
 
 template <class T>

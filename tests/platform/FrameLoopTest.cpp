@@ -172,3 +172,53 @@ TEST(Handles, NeverResolveOutsideTheirOwnEngine) {
     EXPECT_EQ(&platform::Engine::current(), &other.engine);
     EXPECT_TRUE(other.object("/A").ref().isValid());
 }
+
+namespace {
+
+// Has a tick of its own, hidden from outside the class, and no other per-frame hook.
+class QuietTicker : public platform::Behaviour {
+    ARCWOOD_COMPONENT(QuietTicker);
+    std::string label;
+
+private:
+    void tick() override { journal().push_back(label + ":tick"); }
+};
+
+// Has only a lateTick.
+class LateOnly : public platform::Behaviour {
+    ARCWOOD_COMPONENT(LateOnly);
+    std::string label;
+    void lateTick() override { journal().push_back(label + ":lateTick"); }
+};
+
+ARCWOOD_REGISTER(QuietTicker);
+ARCWOOD_REGISTER(LateOnly);
+void QuietTicker::describe(platform::Describer<QuietTicker>& d) { d.field("label", &QuietTicker::label); }
+void LateOnly::describe(platform::Describer<LateOnly>& d) { d.field("label", &LateOnly::label); }
+
+}  // namespace
+
+TEST(FrameLoop, BehavioursWithSomeHooksGetThoseInCreationOrderAmongTheOthers) {
+    journal().clear();
+    Stage s(sceneWith(R"({"name": "A", "components": {"Recorder": {"label": "a"}}},
+                         {"name": "Q", "components": {"QuietTicker": {"label": "q"}}},
+                         {"name": "L", "components": {"LateOnly": {"label": "l"}}},
+                         {"name": "B", "components": {"Recorder": {"label": "b"}}})"));
+    s.step(1, 0.02);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:begin", "b:begin", "a:physicsTick", "b:physicsTick", "a:tick",
+                                                "q:tick", "b:tick", "a:lateTick", "l:lateTick", "b:lateTick"}));
+}
+
+TEST(FrameLoop, ABehaviourWaitingForItsObjectBeginsAfterOnesMadeLaterThatWereLiveFirst) {
+    journal().clear();
+    Stage s(sceneWith(R"({"name": "P", "active": false, "components": {"Recorder": {"label": "p"}}},
+                         {"name": "A", "components": {"Recorder": {"label": "a", "spawnOnTick": "late"}}})"),
+            R"({"late": {"components": {"Recorder": {"label": "l"}}}})");
+    s.step(1, 0.005);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:begin", "a:tick", "a:lateTick"}));
+    s.object("/P").setActive(true);
+    s.step(1, 0.005);
+    // Both wait in creation order: the older one begins first, though the newer was live first.
+    EXPECT_EQ(take(), (std::vector<std::string>{"p:begin", "l:begin", "p:tick", "a:tick", "l:tick", "p:lateTick",
+                                                "a:lateTick", "l:lateTick"}));
+}

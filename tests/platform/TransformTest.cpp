@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Recorder.hpp"
 #include "platform/Stage.hpp"
 
 using platform::Quat;
@@ -72,4 +73,47 @@ TEST(Transform, StepTowardLandsMovesAndFlees) {
         {{0, 0, 0}, {3, 4, 0}, 0.0f, {0, 0, 0}},          // speed 0: no move
     };
     for (const Case& c : cases) expectNear(platform::stepToward(c.from, c.to, c.step), c.expected);
+}
+
+TEST(Transform, WorldPlacementsFollowEveryChangeUpTheChain) {
+    platform::Stage s(R"({"objects": [{"name": "P", "position": [1, 0, 0], "children": [
+        {"name": "C", "position": [0, 2, 0], "children": [{"name": "G", "position": [3, 0, 0]}]}]},
+        {"name": "Q", "position": [0, 10, 0]}]})");
+    auto& p = s.object("/P");
+    auto& c = s.object("/P/C");
+    auto& g = s.object("/P/C/G");
+    expectNear(g.position(), Vec3(4, 2, 0));
+    // Moving and turning the top object moves everything below, however often it changes.
+    p.setPosition(Vec3(5, 0, 0));
+    p.setLocalRotation(platform::rotationAboutZ(90.0f));
+    expectNear(c.position(), Vec3(3, 0, 0));
+    expectNear(g.position(), Vec3(3, 3, 0));
+    EXPECT_NEAR(platform::zAngleDegrees(g.rotation()), 90.0f, 1e-4f);
+    p.setLocalScale(Vec3(2, 2, 1));
+    expectNear(g.position(), Vec3(1, 6, 0));
+    // A middle object's own change moves its child; a new parent brings its own chain.
+    c.setLocalPosition(Vec3(0, 0, 0));
+    expectNear(g.position(), Vec3(5, 6, 0));
+    g.setParent(s.object("/Q").ref(), false);
+    expectNear(g.position(), Vec3(3, 10, 0));
+    EXPECT_NEAR(platform::zAngleDegrees(g.rotation()), 0.0f, 1e-4f);
+}
+
+TEST(Transform, ABodyUnderAMovedParentIsCarriedAlongEveryTime) {
+    platform::Stage s(R"({"settings": {"gravity": [0, 0]}, "objects": [
+        {"name": "T", "position": [8, 0, 0], "components": {"Collider": {"shape": "circle", "radius": 0.4, "isTrigger": true},
+                                                            "Recorder": {"label": "t"}}},
+        {"name": "P", "children": [{"name": "B", "position": [1, 0, 0], "components": {
+            "RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.4}}}]}]})");
+    auto& p = s.object("/P");
+    const auto& trigger = s.get<testing_support::Recorder>("/T");
+    s.step(1, 0.02);
+    for (float x : {3.0f, 5.0f, 7.0f}) {
+        // Two moves of the parent between steps; the body in the physics world follows the last.
+        p.setPosition(Vec3(x - 1.0f, 0, 0));
+        p.setPosition(Vec3(x, 0, 0));
+        s.step(1, 0.02);
+        expectNear(s.object("/P/B").position(), Vec3(x + 1.0f, 0, 0));
+        EXPECT_EQ(trigger.contactsBegun, x == 7.0f ? 1 : 0) << x;
+    }
 }

@@ -11,32 +11,21 @@ SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-void drawQuad(SDL_Renderer* r, SDL_Texture* t, const Quad& corners, const Quad& uv, SDL_Color c) {
+void drawQuad(DrawBatch& b, SDL_Texture* t, const Quad& corners, const Quad& uv, SDL_Color c) {
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{SDL_FPoint{corners[static_cast<std::size_t>(i)].x, corners[static_cast<std::size_t>(i)].y}, c,
-                          SDL_FPoint{uv[static_cast<std::size_t>(i)].x, uv[static_cast<std::size_t>(i)].y}};
-    // SDL's software renderer turns a pair of triangles that forms a rectangle into a blit, which
-    // loses a mirror combined with a quarter turn; only upright rectangles go through together.
-    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
-                         corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
-    static const int both[6] = {0, 1, 2, 0, 2, 3};
-    if (upright) {
-        SDL_RenderGeometry(r, t, v, 4, both, 6);
-        return;
-    }
-    SDL_RenderGeometry(r, t, v, 4, both, 3);
-    SDL_RenderGeometry(r, t, v, 4, both + 3, 3);
+    for (std::size_t i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{uv[i].x, uv[i].y}};
+    b.addQuad(t, v);
 }
 
-void drawRect(SDL_Renderer* r, SDL_Texture* t, const Rect& at, const Rect& uv, SDL_Color c) {
+void drawRect(DrawBatch& r, SDL_Texture* t, const Rect& at, const Rect& uv, SDL_Color c) {
     if (at.w <= 0.0f || at.h <= 0.0f) return;
     const Quad corners{Vec2{at.x, at.y}, Vec2{at.x + at.w, at.y}, Vec2{at.x + at.w, at.y + at.h}, Vec2{at.x, at.y + at.h}};
     const Quad tex{Vec2{uv.x, uv.y}, Vec2{uv.x + uv.w, uv.y}, Vec2{uv.x + uv.w, uv.y + uv.h}, Vec2{uv.x, uv.y + uv.h}};
     drawQuad(r, t, corners, tex, c);
 }
 
-void drawSliced(SDL_Renderer* r, SDL_Texture* t, const Rect& at, float corner, SDL_Color c) {
+void drawSliced(DrawBatch& r, SDL_Texture* t, const Rect& at, float corner, SDL_Color c) {
     corner = std::min({corner, at.w * 0.5f, at.h * 0.5f});
     if (corner <= 0.0f) return;
     // Whole pixels, so that neighbouring slices meet without a seam.
@@ -50,7 +39,7 @@ void drawSliced(SDL_Renderer* r, SDL_Texture* t, const Rect& at, float corner, S
                      {us[col], us[row], us[col + 1] - us[col], us[row + 1] - us[row]}, c);
 }
 
-void drawRadial(SDL_Renderer* r, SDL_Texture* t, const Rect& at, float fraction, SDL_Color c) {
+void drawRadial(DrawBatch& r, SDL_Texture* t, const Rect& at, float fraction, SDL_Color c) {
     if (fraction <= 0.0f || at.w <= 0.0f || at.h <= 0.0f) return;
     const int steps = std::max(2, static_cast<int>(std::ceil(fraction * 64.0f)));
     std::vector<SDL_Vertex> v;
@@ -67,13 +56,44 @@ void drawRadial(SDL_Renderer* r, SDL_Texture* t, const Rect& at, float fraction,
     }
     std::vector<int> indices;
     for (int i = 1; i <= steps; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+    r.addTriangles(t, v, indices);
 }
 
-void drawCentred(SDL_Renderer* r, SDL_Texture* t, int w, int h, Vec2 centre, SDL_Color c, float scale) {
+void drawCentred(DrawBatch& r, SDL_Texture* t, int w, int h, Vec2 centre, SDL_Color c, float scale) {
     if (!t) return;
     const float fw = static_cast<float>(w) * scale, fh = static_cast<float>(h) * scale;
     drawRect(r, t, {centre.x - fw * 0.5f, centre.y - fh * 0.5f, fw, fh}, {0, 0, 1, 1}, c);
+}
+
+// Drawn at once: a batch of one shape.
+void drawQuad(SDL_Renderer* r, SDL_Texture* t, const Quad& corners, const Quad& uv, SDL_Color c) {
+    DrawBatch b(r);
+    drawQuad(b, t, corners, uv, c);
+    b.flush();
+}
+
+void drawRect(SDL_Renderer* r, SDL_Texture* t, const Rect& at, const Rect& uv, SDL_Color c) {
+    DrawBatch b(r);
+    drawRect(b, t, at, uv, c);
+    b.flush();
+}
+
+void drawSliced(SDL_Renderer* r, SDL_Texture* t, const Rect& at, float corner, SDL_Color c) {
+    DrawBatch b(r);
+    drawSliced(b, t, at, corner, c);
+    b.flush();
+}
+
+void drawRadial(SDL_Renderer* r, SDL_Texture* t, const Rect& at, float fraction, SDL_Color c) {
+    DrawBatch b(r);
+    drawRadial(b, t, at, fraction, c);
+    b.flush();
+}
+
+void drawCentred(SDL_Renderer* r, SDL_Texture* t, int w, int h, Vec2 centre, SDL_Color c, float scale) {
+    DrawBatch b(r);
+    drawCentred(b, t, w, h, centre, c, scale);
+    b.flush();
 }
 
 }  // namespace platform::frontend

@@ -12,6 +12,7 @@
 #include "platform/SpriteRenderer.hpp"
 #include "platform/TextLabel.hpp"
 #include "platform/WorldText.hpp"
+#include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Primitives.hpp"
 #include "platform/frontend/RendererItems.hpp"
 #include "platform/frontend/Sprites.hpp"
@@ -39,7 +40,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const Settings& settings, Log& log)
       settings_(settings),
       log_(log),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
-      text_(std::make_unique<TextCache>(renderer, settings.font, log)) {}
+      text_(std::make_unique<TextCache>(renderer, settings.font, log)),
+      batch_(std::make_unique<DrawBatch>(renderer)) {}
 
 Renderer::~Renderer() = default;
 
@@ -51,10 +53,12 @@ void Renderer::draw(Engine& engine, const Overlay& overlay, float realSeconds) {
     collect(engine);
     updateView(realSeconds);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    batch_->beginFrame(view_.screen.width, view_.screen.height);
     drawBackground();
     drawWorld();
     drawWidgets(overlay);
     drawOverlay(overlay);
+    batch_->flush();
     text_->endFrame();
 }
 
@@ -157,7 +161,7 @@ void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 at, Co
     if (!img.texture) return;
     const Vec2 centre = at + Vec2((0.5f - pivot.x) * static_cast<float>(img.width),
                                   (pivot.y - 0.5f) * static_cast<float>(img.height));
-    drawCentred(sdl_, img.texture, img.width, img.height, centre, toSdl(color));
+    drawCentred(*batch_, img.texture, img.width, img.height, centre, toSdl(color));
 }
 
 bool Renderer::isReachable(SlotId button) const {

@@ -20,6 +20,7 @@ class SpriteRenderer;
 
 namespace platform::frontend {
 
+class DrawBatch;
 class SpriteTextures;
 class TextCache;
 
@@ -80,6 +81,8 @@ public:
     TextCache& text() { return *text_; }
     /// How a sprite's animation parameters move and bend it this frame.
     struct Pose;
+    /// The frame's batched drawing calls (how many went out; kept for replay when asked).
+    DrawBatch& batch() { return *batch_; }
 
 private:
     struct WorldItem;
@@ -112,6 +115,7 @@ private:
     Log& log_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<DrawBatch> batch_;
     View view_;
     bool hasCamera_ = false;
     Vec2 cameraAt_{0.0f};

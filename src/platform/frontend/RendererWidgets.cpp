@@ -121,17 +121,17 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             const float corner = cornerFor(r, scale);
             if (fill <= 0.0f) return;
             if (fill < 1.0f && img.fillMethod == "radial") {
-                drawRadial(sdl_, t, r, fill, toSdl(color));
+                drawRadial(*batch_, t, r, fill, toSdl(color));
             } else if (fill < 1.0f && img.fillMethod == "vertical") {
                 const Rect part{r.x, r.y + r.h * (1.0f - fill), r.w, r.h * fill};
-                sliced ? drawSliced(sdl_, t, part, corner, toSdl(color))
-                       : drawRect(sdl_, t, part, {0.0f, 1.0f - fill, 1.0f, fill}, toSdl(color));
+                sliced ? drawSliced(*batch_, t, part, corner, toSdl(color))
+                       : drawRect(*batch_, t, part, {0.0f, 1.0f - fill, 1.0f, fill}, toSdl(color));
             } else if (fill < 1.0f) {
                 const Rect part{r.x, r.y, r.w * fill, r.h};
-                sliced ? drawSliced(sdl_, t, part, corner, toSdl(color))
-                       : drawRect(sdl_, t, part, {0.0f, 0.0f, fill, 1.0f}, toSdl(color));
+                sliced ? drawSliced(*batch_, t, part, corner, toSdl(color))
+                       : drawRect(*batch_, t, part, {0.0f, 0.0f, fill, 1.0f}, toSdl(color));
             } else {
-                sliced ? drawSliced(sdl_, t, r, corner, toSdl(color)) : drawRect(sdl_, t, r, {0, 0, 1, 1}, toSdl(color));
+                sliced ? drawSliced(*batch_, t, r, corner, toSdl(color)) : drawRect(*batch_, t, r, {0, 0, 1, 1}, toSdl(color));
             }
             return;
         }
@@ -142,10 +142,10 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             const float corner = cornerFor(item.rect, scale);
             if (!o.find<Image>()) {
                 const Color base{0.24f, 0.35f, 0.5f, 1.0f};
-                drawSliced(sdl_, face, item.rect, corner, toSdl(b.interactable ? base : greyed(base)));
+                drawSliced(*batch_, face, item.rect, corner, toSdl(b.interactable ? base : greyed(base)));
             }
             if (b.interactable && contains(overlay.pressedButtons, b.id()))
-                drawSliced(sdl_, face, item.rect, corner, SDL_Color{0, 0, 0, 90});
+                drawSliced(*batch_, face, item.rect, corner, SDL_Color{0, 0, 0, 90});
             return;
         }
         case UiItem::FieldBox: {
@@ -155,10 +155,10 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             SDL_Texture* panel = sprites_->get("panel");
             if (focused) {
                 const float g = 4.0f * scale;
-                drawSliced(sdl_, panel, {item.rect.x - g, item.rect.y - g, item.rect.w + 2 * g, item.rect.h + 2 * g},
+                drawSliced(*batch_, panel, {item.rect.x - g, item.rect.y - g, item.rect.w + 2 * g, item.rect.h + 2 * g},
                            corner + g, SDL_Color{255, 210, 63, 255});
             }
-            if (!o.find<Image>()) drawSliced(sdl_, panel, item.rect, corner, SDL_Color{245, 245, 245, 245});
+            if (!o.find<Image>()) drawSliced(*batch_, panel, item.rect, corner, SDL_Color{245, 245, 245, 245});
             const bool caret = focused && std::fmod(clock_, 1.0f) < 0.5f;
             const std::string shown = f.text.empty() && !focused ? f.placeholder : f.text + (caret ? "|" : "");
             const Color ink = f.text.empty() && !focused ? Color(0.55f, 0.55f, 0.55f, 1.0f) : Color(0.1f, 0.1f, 0.14f, 1.0f);
@@ -183,7 +183,7 @@ void Renderer::drawOverlay(const Overlay& overlay) {
     SDL_Texture* dot = sprites_->get("circle");
     const float hintRadius = 110.0f * s.scale() * settings_.touchScale;
     auto disc = [&](SDL_Texture* t, Vec2 c, float r, SDL_Color col) {
-        drawRect(sdl_, t, {c.x - r, c.y - r, 2 * r, 2 * r}, {0, 0, 1, 1}, col);
+        drawRect(*batch_, t, {c.x - r, c.y - r, 2 * r, 2 * r}, {0, 0, 1, 1}, col);
     };
     if (overlay.stickActive) {
         disc(ring, overlay.stickOrigin, overlay.stickRadius, SDL_Color{255, 255, 255, 110});
@@ -198,7 +198,7 @@ void Renderer::drawOverlay(const Overlay& overlay) {
         const float px = 26.0f * s.scale();
         const TextImage img = text_->get(overlay.cornerText, static_cast<int>(std::lround(px)));
         if (img.texture)
-            drawCentred(sdl_, img.texture, img.width, img.height,
+            drawCentred(*batch_, img.texture, img.width, img.height,
                         {static_cast<float>(img.width) * 0.5f + 12.0f,
                          static_cast<float>(s.height) - static_cast<float>(img.height) * 0.5f - 8.0f},
                         SDL_Color{255, 255, 255, 200});

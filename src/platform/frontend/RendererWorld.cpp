@@ -90,7 +90,7 @@ void Renderer::drawSpritePart(const Object& o, const SpriteRenderer& s, const Po
     }
     if (offScreen(corners, view_.screen)) return;
     const Quad uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
-    drawQuad(sdl_, sprites_->get(s.sprite), corners, uv, toSdl(s.color));
+    drawQuad(*batch_, sprites_->get(s.sprite), corners, uv, toSdl(s.color));
 }
 
 }  // namespace platform::frontend

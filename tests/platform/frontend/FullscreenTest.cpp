@@ -1,5 +1,6 @@
 // F11 and back: the picture keeps to the window's size, and the window comes back to the size it
-// had. Runs the real window on SDL's offscreen video driver, so no display is needed.
+// had. Runs the real window on SDL's offscreen video driver, so no display is needed. The
+// sanitizer build skips it: the system libraries SDL loads for a window keep allocations past exit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
