@@ -52,10 +52,13 @@ struct FieldRule {
         MinLength,
         /// The number field (or every number of a list field) is 0 or more.
         NonNegative,
+        /// The number field (or every number of a vector or list field) lies within ±`limit`.
+        Bounded,
     };
     Kind kind;
     std::string field;
     std::size_t count = 0;
+    double limit = 0.0;
 };
 
 /// A component class as the loader, the buttons and the simulator see it.
@@ -138,6 +141,11 @@ public:
         info_.rules.push_back({FieldRule::Kind::NonNegative, name, 0});
         return *this;
     }
+    /// The number field (or each number of a vector or list field) must lie within ±`limit`.
+    Describer& bounded(const std::string& name, double limit) {
+        info_.rules.push_back({FieldRule::Kind::Bounded, name, 0, limit});
+        return *this;
+    }
     /// A component of class `sibling` must sit on the same object.
     Describer& needsSibling(const std::string& sibling) {
         info_.requiredSiblings.push_back(sibling);
@@ -205,6 +213,8 @@ bool registerClass(std::string_view name) {
 // ---- codecs for the field types that content uses ----
 
 [[noreturn]] void throwType(const char* expected, const Json& got);
+/// A value as messages show it: its JSON text, cut after a few dozen characters.
+std::string shown(const Json& value);
 
 template <>
 struct FieldCodec<std::int32_t> {
