@@ -24,18 +24,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // Deeper text is refused while it is read: copying, printing or building it would recurse as deep.
-struct TooDeep {
-    std::size_t at;
-};
+struct TooDeep {};
 
 }  // namespace
 
 Json parseJson(const std::string& text, const std::string& file) {
-    std::size_t position = 0;
-    const Json::parser_callback_t limitDepth = [&](int depth, Json::parse_event_t event, Json&) {
+    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
             depth >= kMaxJsonDepth)
-            throw TooDeep{position};
+            throw TooDeep{};
         return true;
     };
     try {
@@ -43,8 +40,11 @@ Json parseJson(const std::string& text, const std::string& file) {
     } catch (const TooDeep&) {
         throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     } catch (const Json::exception& e) {
-        // A number too large for any type (1e400) is not a parse error to the reader, but it is to us.
-        throw ContentError(file + ": " + e.what());
+        // A number too large for any type (1e400) is not a parse error to the reader, but it is to
+        // us. The reader repeats the token it stopped at, which may be the whole file.
+        std::string what = e.what();
+        if (what.size() > 240) what = what.substr(0, 240) + "...";
+        throw ContentError(file + ": " + what);
     }
 }
 
