@@ -13,6 +13,7 @@
 #include "platform/Describe.hpp"
 #include "platform/Dump.hpp"
 #include "platform/Engine.hpp"
+#include "platform/ScriptCheck.hpp"
 
 namespace platform {
 
@@ -107,13 +108,7 @@ void applyStep(Engine& e, const Json& step) {
         });
 }
 
-std::string readText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file + ": cannot be read");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readText(const std::string& file) { return readContentFile(file); }
 
 }  // namespace
 
@@ -130,6 +125,11 @@ Script Script::parse(const std::string& text, const std::string& file) {
             throw ContentError(file + ": step " + std::to_string(i) + ": needs \"frame\": n");
         for (const auto& [k, v] : step.items())
             if (!keys.count(k)) throw ContentError(file + ": step " + std::to_string(i) + ": unknown key '" + k + "'");
+        try {
+            checkScriptStep(step);
+        } catch (const ContentError& e) {
+            throw ContentError(file + ": step " + std::to_string(i) + ": " + e.what());
+        }
         s.byFrame_.emplace(step["frame"].get<std::int64_t>(), s.steps_.size());
         s.steps_.push_back(step);
     }
