@@ -35,7 +35,10 @@ std::string ClassInfo::brokenRule(const Component& c) const {
         const FieldInfo* f = field(r.field);
         if (!f) return r.field + ": no such field";
         const Json v = f->save(c);
-        if (r.kind == FieldRule::Kind::MinLength && v.size() < r.count)
+        if (r.kind == FieldRule::Kind::MinLength && v.is_string() && v.get_ref<const std::string&>().size() < r.count)
+            return r.field + ": needs at least " + std::to_string(r.count) + " characters, has " +
+                   std::to_string(v.get_ref<const std::string&>().size());
+        if (r.kind == FieldRule::Kind::MinLength && !v.is_string() && v.size() < r.count)
             return r.field + ": needs at least " + std::to_string(r.count) + (r.count == 1 ? " entry" : " entries") +
                    ", has " + std::to_string(v.size());
         if (r.kind == FieldRule::Kind::NonNegative && holdsNegative(v))

@@ -48,7 +48,7 @@ struct OperationInfo {
 /// A rule of content that a class's code relies on; the loader checks it once the fields are set.
 struct FieldRule {
     enum class Kind {
-        /// The list field holds at least `count` entries.
+        /// The list field holds at least `count` entries (a text field at least `count` bytes).
         MinLength,
         /// The number field (or every number of a list field) is 0 or more.
         NonNegative,
@@ -131,7 +131,7 @@ public:
         info_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
         return *this;
     }
-    /// The list field must hold at least `count` entries in content.
+    /// The list field must hold at least `count` entries in content (a text field `count` bytes).
     Describer& minLength(const std::string& name, std::size_t count) {
         info_.rules.push_back({FieldRule::Kind::MinLength, name, count});
         return *this;
