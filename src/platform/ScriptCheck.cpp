@@ -75,6 +75,12 @@ void checkScriptStep(const Json& step) {
     if (step.contains("call")) checkOneOrList(step["call"], "call", entries(callKeys));
     if (step.contains("set")) checkOneOrList(step["set"], "set", entries(setKeys));
     if (step.contains("static")) checkOneOrList(step["static"], "static", entries(staticKeys));
+    static const std::set<std::string> typeKeys{"object", "text"};
+    if (step.contains("type"))
+        checkOneOrList(step["type"], "type", [](const Json& e, const std::string& where) {
+            checkEntry(e, where, typeKeys);
+            if (!e["text"].is_string()) refuse(where + ".text", "expected a text", e["text"]);
+        });
     if (step.contains("click"))
         checkOneOrList(step["click"], "click", [](const Json& p, const std::string& where) {
             if (!p.is_string()) refuse(where, "expected a path", p);

@@ -13,6 +13,7 @@
 #include "platform/Describe.hpp"
 #include "platform/Dump.hpp"
 #include "platform/Engine.hpp"
+#include "platform/InputField.hpp"
 #include "platform/ScriptCheck.hpp"
 
 namespace platform {
@@ -99,6 +100,14 @@ void applyStep(Engine& e, const Json& step) {
                 e.log.error(c.classInfo().name + "." + op->name + ": " + ex.what());
             }
         });
+    if (step.contains("type"))
+        forEach(step["type"], [&](const Json& s) {
+            // Typed at the end of the field's text, within its limit, as a player's keyboard does.
+            Object& o = ctx.object(s.at("object").get<std::string>());
+            InputField* f = o.find<InputField>();
+            if (!f) throw ContentError("object '" + o.path() + "' has no InputField");
+            f->setText(f->text + s.at("text").get<std::string>());
+        });
     if (step.contains("click"))
         forEach(step["click"], [&](const Json& s) {
             Object& o = ctx.object(s.get<std::string>());
@@ -118,7 +127,7 @@ Script Script::parse(const std::string& text, const std::string& file) {
     const Json j = parseJson(text, file);
     if (!j.is_array()) throw ContentError(file + ": a script is a list of steps");
     static const std::set<std::string> keys{"frame", "axis", "keyDown", "keyUp", "press", "call",
-                                            "click", "set", "static", "timeScale", "dump", "advert"};
+                                            "click", "set", "static", "timeScale", "dump", "advert", "type"};
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& step = j[i];
         if (!step.is_object() || !step.contains("frame") || !step["frame"].is_number_integer())
