@@ -58,5 +58,5 @@ TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
     const std::uint64_t hash = fnv1a(first.dump());
     EXPECT_EQ(hash, fnv1a(second.dump())) << "two runs of one script differ";
     EXPECT_TRUE(first["log"].empty()) << first["log"].dump(2);
-    EXPECT_EQ(hash, 0x1c2fc4c4e8eb94c3ull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
+    EXPECT_EQ(hash, 0xe4f6a4cfaa4f366bull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
 }

@@ -18,7 +18,16 @@ void Collider::describe(Describer<Collider>& d) {
         .field("offset", &Collider::offset)
         .field("isTrigger", &Collider::isTrigger)
         .field("density", &Collider::density)
-        .field("friction", &Collider::friction);
+        .field("friction", &Collider::friction)
+        .nonNegative("size")
+        .nonNegative("radius")
+        .nonNegative("density")
+        .nonNegative("friction")
+        .bounded("size", PhysicsWorld::largestValue)
+        .bounded("radius", PhysicsWorld::largestValue)
+        .bounded("offset", PhysicsWorld::largestValue)
+        .bounded("density", PhysicsWorld::largestValue)
+        .bounded("friction", PhysicsWorld::largestValue);
 }
 
 void Collider::attach() {
@@ -26,6 +35,15 @@ void Collider::attach() {
     Object& o = object();
     RigidBody* rb = o.find<RigidBody>();
     if (rb && !rb->body()) return;  // the body attaches its colliders when it is created
+    const Vec3 scale = o.lossyScale();
+    const Vec2 s(std::fabs(scale.x), std::fabs(scale.y));
+    PhysicsWorld& w = Engine::current().physics();
+    // Scaled, a shape may still grow past what Box2D's mass computation holds.
+    const float extent = shape == "circle" ? radius * std::max(s.x, s.y) : std::max(size.x * s.x, size.y * s.y);
+    if (!w.accepts(o, "the collider's size", extent) || !w.accepts(o, "the collider's offset", offset * s) ||
+        !w.accepts(o, "the collider's density", density) || !w.accepts(o, "the collider's friction", friction) ||
+        density < 0.0f)
+        return;
     if (!rb) {
         if (!ownedBody_) {
             ownedBody_ = std::make_unique<RigidBody>();
@@ -33,9 +51,8 @@ void Collider::attach() {
         }
         ownedBody_->createBody(true);
         rb = ownedBody_.get();
+        if (!rb->body()) return;
     }
-    const Vec3 scale = o.lossyScale();
-    const Vec2 s(std::fabs(scale.x), std::fabs(scale.y));
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;

@@ -1,6 +1,7 @@
 #include "platform/Content.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "platform/Describe.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Errors.hpp"
+#include "platform/FileStore.hpp"
 #include "platform/PhysicsWorld.hpp"
 #include "platform/Record.hpp"
 #include "platform/TemplateCheck.hpp"
@@ -19,23 +21,43 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Deeper text is refused while it is read: copying, printing or building it would recurse as deep.
+struct TooDeep {};
+
+}  // namespace
+
 Json parseJson(const std::string& text, const std::string& file) {
+    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file + ": " + e.what());
+        return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
+    } catch (const TooDeep&) {
+        throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } catch (const Json::exception& e) {
+        // A number too large for any type (1e400) is not a parse error to the reader, but it is to
+        // us. The reader repeats the token it stopped at, which may be the whole file.
+        std::string what = e.what();
+        if (what.size() > 240) what = what.substr(0, 240) + "...";
+        throw ContentError(file + ": " + what);
     }
+}
+
+std::string readContentFile(const std::string& path) {
+    std::string whyNot;
+    const auto bytes = readWholeFile(path, kMaxContentBytes, &whyNot);
+    if (!bytes) throw ContentError(path + ": cannot be read (" + whyNot + ")");
+    return std::string(bytes->begin(), bytes->end());
 }
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw ContentError(p.string() + ": cannot be read");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& p) { return readContentFile(p.string()); }
 
 using TemplateTable = std::map<std::string, std::shared_ptr<const TemplateDesc>>;
 
@@ -45,19 +67,39 @@ const std::set<std::string>& objectKeys() {
     return keys;
 }
 
+// A number of the placement: finite, and within the range of the float it becomes.
+float placementNumber(const Json& e, const std::string& what, const Json& whole) {
+    if (!e.is_number()) throw ContentError(what + ": expected numbers, got " + shown(whole));
+    const double v = e.get<double>();
+    if (!(std::fabs(v) <= kLargestPlacement))
+        throw ContentError(what + ": " + shown(e) + " lies beyond " + shown(Json(kLargestPlacement)));
+    return static_cast<float>(v);
+}
+
 Vec3 readVec3(const Json& j, const std::string& what) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3)
-        throw ContentError(what + ": expected [x, y] or [x, y, z], got " + j.dump());
-    for (const auto& e : j)
-        if (!e.is_number()) throw ContentError(what + ": expected numbers, got " + j.dump());
-    return Vec3(j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f);
+        throw ContentError(what + ": expected [x, y] or [x, y, z], got " + shown(j));
+    Vec3 v(0.0f);
+    for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = placementNumber(j[i], what, j);
+    return v;
 }
 
 Quat readRotation(const Json& j) {
-    if (j.is_number()) return rotationAboutZ(j.get<float>());
-    if (j.is_array() && j.size() == 4 && std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); }))
-        return glm::normalize(Quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
-    throw ContentError("rotation: expected degrees about the depth axis or [x, y, z, w], got " + j.dump());
+    if (j.is_number()) return rotationAboutZ(placementNumber(j, "rotation", j));
+    if (j.is_array() && j.size() == 4) {
+        float c[4];
+        for (std::size_t i = 0; i < 4; ++i) c[i] = placementNumber(j[i], "rotation", j);
+        const Quat q(c[3], c[0], c[1], c[2]);
+        if (!(glm::length(q) > 0.0f)) throw ContentError("rotation: " + shown(j) + " is no rotation");
+        return glm::normalize(q);
+    }
+    throw ContentError("rotation: expected degrees about the depth axis or [x, y, z, w], got " + shown(j));
+}
+
+// The name an object description gives, for messages about it before it exists.
+std::string givenName(const Json& given, const std::string& otherwise) {
+    if (given.is_object() && given.contains("name") && given["name"].is_string()) return given["name"].get<std::string>();
+    return otherwise;
 }
 
 // Builds objects from descriptions; it is also the context that resolves their references.
@@ -66,16 +108,19 @@ public:
     Builder(Engine& e, std::string file, const TemplateTable& own, const TemplateTable& shared)
         : engine_(e), file_(std::move(file)), own_(own), shared_(shared) {}
 
-    Object& build(const Json& given, ObjectRef parent, bool isTop) {
-        if (!given.is_object()) fail(parent, "expected an object description, got " + given.dump());
+    /// Builds one description; `place` names it in messages until it exists ("/Walls/objects[2]").
+    Object& build(const Json& given, ObjectRef parent, bool isTop, const std::string& place) {
+        if (!given.is_object()) failIn(place, "expected an object description, got " + shown(given));
+        // Templates may hold copies of templates; a bound stops a template that holds itself.
+        if (++depth_ > kMaxObjectDepth) failIn(place, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         // An object may start from a template and override parts of it.
         if (given.contains("base")) {
             Json& based = merged_.emplace_back();
-            if (!given["base"].is_string()) fail(parent, "base: expected a template name");
+            if (!given["base"].is_string()) failIn(place, "base: expected a template name, got " + shown(given["base"]));
             try {
                 based = findTemplate(given["base"].get<std::string>()).desc().object;
             } catch (const ContentError& e) {
-                fail(parent, e.what());
+                failIn(place, std::string("base: ") + e.what());
             }
             Json overrides = given;
             overrides.erase("base");
@@ -83,9 +128,13 @@ public:
         }
         // Pending fields point into the description, so a merged one lives as long as the builder.
         const Json& desc = given.contains("base") ? merged_.back() : given;
+        if (desc.contains("name") && !desc["name"].is_string())
+            failIn(place, "name: expected a text, got " + shown(desc["name"]));
         std::string name = desc.value("name", std::string("Object"));
         if (name.empty() || name.find('/') != std::string::npos || name == "~")
-            fail(parent, "object name '" + name + "' is empty or holds '/'");
+            failIn(place, "object name '" + name + "' is empty or holds '/'");
+        if (desc.contains("active") && !desc["active"].is_boolean())
+            failIn(place, "active: expected true or false, got " + shown(desc["active"]));
         Object& o = create(name, parent);
         built_.push_back(o.id());
         // Inside an object started from a template, "~" is that object, as in a spawned copy.
@@ -104,9 +153,12 @@ public:
         if (desc.contains("components")) addComponents(o, desc["components"]);
         if (desc.contains("children")) {
             if (!desc["children"].is_array()) failAt(o, "children: expected a list");
-            for (const Json& c : desc["children"]) build(c, o.ref(), false);
+            const Json& children = desc["children"];
+            for (std::size_t i = 0; i < children.size(); ++i)
+                build(children[i], o.ref(), false, o.path() + "/" + givenName(children[i], "children[" + std::to_string(i) + "]"));
         }
         baseRoot_ = outerRoot;
+        --depth_;
         return o;
     }
 
@@ -171,6 +223,7 @@ private:
     };
 
     static void readPlacement(Object& o, const Json& desc) {
+        if (desc.contains("tag") && !desc["tag"].is_string()) throw ContentError("tag: expected a text, got " + shown(desc["tag"]));
         if (desc.contains("tag")) o.tag = desc["tag"].get<std::string>();
         if (desc.contains("position")) o.setLocalPosition(readVec3(desc["position"], "position"));
         if (desc.contains("rotation")) o.setLocalRotation(readRotation(desc["rotation"]));
@@ -244,9 +297,8 @@ private:
         }
     }
 
-    [[noreturn]] void fail(ObjectRef parent, const std::string& msg) {
-        const Object* p = parent.tryGet();
-        throw ContentError(file_ + ": " + (p ? p->path() : std::string("(scene)")) + ": " + msg);
+    [[noreturn]] void failIn(const std::string& place, const std::string& msg) {
+        throw ContentError(file_ + ": " + place + ": " + msg);
     }
     [[noreturn]] void failAt(const Object& o, const std::string& msg) {
         throw ContentError(file_ + ": " + o.path() + ": " + msg);
@@ -264,44 +316,65 @@ private:
     ObjectRef copyRoot_;
     ObjectRef baseRoot_;
     bool ownRoots_ = false;
+    int depth_ = 0;
 };
 
-Json mergedWithBase(const std::string& name, const Json& table, std::vector<std::string>& chain,
-                    const TemplateTable* shared, const std::string& file) {
-    if (std::find(chain.begin(), chain.end(), name) != chain.end())
-        throw ContentError(file + ": template '" + name + "' is its own base");
-    chain.push_back(name);
-    Json desc;
-    if (table.contains(name))
-        desc = table[name];
-    else if (shared && shared->count(name))
-        desc = shared->at(name)->object;
-    else
-        throw ContentError(file + ": no template named '" + name + "'");
-    if (!desc.is_object()) throw ContentError(file + ": template '" + name + "' is not an object");
-    // A copy is named after its own template unless the template names it.
-    const bool named = desc.contains("name");
-    if (desc.contains("base")) {
-        if (!desc["base"].is_string()) throw ContentError(file + ": template '" + name + "': base must be a name");
-        Json merged = mergedWithBase(desc["base"].get<std::string>(), table, chain, shared, file);
-        desc.erase("base");
-        merged.merge_patch(desc);
-        desc = std::move(merged);
+// Resolves each template's `base` chain once, however many templates start from the same base.
+class TemplateMerger {
+public:
+    using FileOf = std::function<std::string(const std::string&)>;
+    TemplateMerger(const Json& table, const TemplateTable* shared, FileOf fileOf)
+        : table_(table), shared_(shared), fileOf_(std::move(fileOf)) {}
+
+    const Json& merged(const std::string& name, const std::string& askedBy, int depth) {
+        if (auto it = done_.find(name); it != done_.end()) return it->second;
+        if (!table_.contains(name)) {
+            if (shared_ && shared_->count(name)) return shared_->at(name)->object;
+            throw ContentError(fileOf_(askedBy) + ": template '" + askedBy + "': base: no template named '" + name + "'");
+        }
+        const std::string where = fileOf_(name) + ": template '" + name + "'";
+        if (!inProgress_.insert(name).second) throw ContentError(where + " is its own base");
+        if (depth > kMaxBaseChain)
+            throw ContentError(where + ": the chain of bases is longer than " + std::to_string(kMaxBaseChain));
+        Json desc = table_[name];
+        if (!desc.is_object()) throw ContentError(where + ": expected an object, got " + shown(desc));
+        // A copy is named after its own template unless the template names it.
+        const bool named = desc.contains("name");
+        if (desc.contains("base")) {
+            if (!desc["base"].is_string()) throw ContentError(where + ": base: expected a template name, got " + shown(desc["base"]));
+            Json result = merged(desc["base"].get<std::string>(), name, depth + 1);
+            desc.erase("base");
+            result.merge_patch(desc);
+            desc = std::move(result);
+        }
+        if (!named) desc["name"] = name;
+        inProgress_.erase(name);
+        return done_.emplace(name, std::move(desc)).first->second;
     }
-    if (!named) desc["name"] = name;
-    return desc;
-}
+
+private:
+    const Json& table_;
+    const TemplateTable* shared_;
+    FileOf fileOf_;
+    std::map<std::string, Json> done_;
+    std::set<std::string> inProgress_;
+};
 
 }  // namespace
 
-void Content::addTemplates(TemplateTable& into, const Json& table, const std::string& file, const TemplateTable* shared) {
-    if (!table.is_object()) throw ContentError(file + ": templates: expected {name: object}");
+void Content::addTemplates(TemplateTable& into, const Json& table, const std::string& file, const TemplateTable* shared,
+                           const std::map<std::string, std::string>& fileOf) {
+    if (!table.is_object()) throw ContentError(file + ": templates: expected {name: object}, got " + shown(table));
+    const auto fileOfTemplate = [&](const std::string& name) {
+        auto it = fileOf.find(name);
+        return it == fileOf.end() ? file : it->second;
+    };
+    TemplateMerger merger(table, shared, fileOfTemplate);
     for (const auto& [name, desc] : table.items()) {
-        std::vector<std::string> chain;
         auto t = std::make_shared<TemplateDesc>();
         t->name = name;
-        t->file = file;
-        t->object = mergedWithBase(name, table, chain, shared, file);
+        t->file = fileOfTemplate(name);
+        t->object = merger.merged(name, name, 0);
         checkTemplateShape(*t);
         into[name] = std::move(t);
     }
@@ -312,9 +385,14 @@ std::shared_ptr<Content> Content::load(const std::string& folder) {
     c->folder_ = folder;
     const fs::path build = fs::path(folder) / "build.json";
     const Json list = parseJson(readFile(build), build.string());
-    if (!list.contains("scenes") || !list["scenes"].is_array())
+    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
         throw ContentError(build.string() + ": expected {\"scenes\": [file...]}");
-    for (const Json& s : list["scenes"]) c->scenes_.push_back({s.get<std::string>(), {}});
+    const Json& scenes = list["scenes"];
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (!scenes[i].is_string())
+            throw ContentError(build.string() + ": scenes[" + std::to_string(i) + "]: expected a file name, got " + shown(scenes[i]));
+        c->scenes_.push_back({scenes[i].get<std::string>(), {}});
+    }
     const fs::path dir = fs::path(folder) / "templates";
     if (fs::is_directory(dir)) {
         std::vector<fs::path> files;
@@ -322,12 +400,17 @@ std::shared_ptr<Content> Content::load(const std::string& folder) {
             if (e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         Json all = Json::object();
+        std::map<std::string, std::string> fileOf;
         for (const auto& f : files) {
             const Json table = parseJson(readFile(f), f.string());
-            if (!table.is_object()) throw ContentError(f.string() + ": expected {name: object}");
-            for (const auto& [k, v] : table.items()) all[k] = v;
+            if (!table.is_object()) throw ContentError(f.string() + ": expected {name: object}, got " + shown(table));
+            for (const auto& [k, v] : table.items()) {
+                if (fileOf.count(k)) throw ContentError(f.string() + ": template '" + k + "' is also in " + fileOf[k]);
+                fileOf[k] = f.string();
+                all[k] = v;
+            }
         }
-        addTemplates(c->templates_, all, dir.string(), nullptr);
+        addTemplates(c->templates_, all, dir.string(), nullptr, fileOf);
     }
     for (const RecordKind& kind : recordKinds()) {
         const fs::path records = fs::path(folder) / kind.folder;
@@ -348,7 +431,7 @@ std::shared_ptr<Content> Content::fromText(std::vector<std::string> sceneTexts, 
     c->folder_ = "(text)";
     for (std::size_t i = 0; i < sceneTexts.size(); ++i)
         c->scenes_.push_back({"scene " + std::to_string(i), std::move(sceneTexts[i])});
-    addTemplates(c->templates_, parseJson(templatesText, "templates"), "templates", nullptr);
+    addTemplates(c->templates_, parseJson(templatesText, "templates"), "templates", nullptr, {});
     const Json records = parseJson(recordsText, "records");
     if (!records.is_object()) throw ContentError("records: expected {path: record}");
     for (const auto& [path, fields] : records.items()) c->addRecord(path, fields, path);
@@ -393,11 +476,37 @@ std::shared_ptr<PreparedScene> Content::prepareScene(int buildIndex) const {
     for (const auto& [key, v] : p->root.items())
         if (key != "objects" && key != "templates" && key != "settings")
             throw ContentError(src.file + ": unknown key '" + key + "'");
-    if (p->root.contains("templates")) addTemplates(p->templates, p->root["templates"], src.file, &templates_);
+    if (p->root.contains("templates")) addTemplates(p->templates, p->root["templates"], src.file, &templates_, {});
     if (p->root.contains("objects") && !p->root["objects"].is_array())
         throw ContentError(src.file + ": objects: expected a list");
     return p;
 }
+
+namespace {
+
+void readSceneSettings(const PreparedScene& scene, Vec2& gravity, float& fixedStep, std::optional<float>& timeScale) {
+    const Json& s = scene.root["settings"];
+    const std::string where = scene.file + ": settings";
+    if (!s.is_object()) throw ContentError(where + ": expected an object, got " + shown(s));
+    for (const auto& [key, v] : s.items())
+        if (key != "gravity" && key != "fixedDeltaTime" && key != "timeScale") throw ContentError(where + ": unknown key '" + key + "'");
+    try {
+        if (s.contains("gravity")) {
+            const Vec3 g = readVec3(s["gravity"], "gravity");
+            gravity = Vec2(g.x, g.y);
+        }
+        if (s.contains("fixedDeltaTime")) fixedStep = placementNumber(s["fixedDeltaTime"], "fixedDeltaTime", s["fixedDeltaTime"]);
+        if (s.contains("timeScale")) timeScale = placementNumber(s["timeScale"], "timeScale", s["timeScale"]);
+    } catch (const ContentError& e) {
+        throw ContentError(where + "." + e.what());
+    }
+    if (!(fixedStep >= 0.001f && fixedStep <= 1.0f))
+        throw ContentError(where + ".fixedDeltaTime: must lie from 0.001 to 1, got " + shown(s["fixedDeltaTime"]));
+    if (timeScale && !(*timeScale >= 0.0f && *timeScale <= Engine::maxTimeScale))
+        throw ContentError(where + ".timeScale: must lie from 0 to 100, got " + shown(s["timeScale"]));
+}
+
+}  // namespace
 
 void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::function<void()>& beforeActivate) const {
     Builder b(engine, scene.file, scene.templates, templates_);
@@ -407,22 +516,12 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     // A scene may set the process-wide time scale when it loads; without the key it is kept.
     std::optional<float> timeScale;
     try {
-        if (scene.root.contains("settings")) {
-            const Json& s = scene.root["settings"];
-            if (s.contains("gravity")) {
-                const Vec3 g = readVec3(s["gravity"], "settings.gravity");
-                gravity = Vec2(g.x, g.y);
-            }
-            if (s.contains("fixedDeltaTime")) fixedStep = s["fixedDeltaTime"].get<float>();
-            if (!(fixedStep > 0.0f && fixedStep <= 1.0f)) throw ContentError("settings.fixedDeltaTime must lie in (0, 1]");
-            if (s.contains("timeScale")) {
-                timeScale = s["timeScale"].get<float>();
-                if (!(*timeScale >= 0.0f && *timeScale <= 100.0f))
-                    throw ContentError("settings.timeScale must lie in [0, 100]");
-            }
+        if (scene.root.contains("settings")) readSceneSettings(scene, gravity, fixedStep, timeScale);
+        if (scene.root.contains("objects")) {
+            const Json& objects = scene.root["objects"];
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                b.build(objects[i], ObjectRef{}, true, "/" + givenName(objects[i], "objects[" + std::to_string(i) + "]"));
         }
-        if (scene.root.contains("objects"))
-            for (const Json& o : scene.root["objects"]) b.build(o, ObjectRef{}, true);
         b.applyFields();
     } catch (const ContentError&) {
         b.rollBack();
@@ -444,7 +543,7 @@ Object& Content::instantiate(Engine& engine, const Template& t, const ObjectRef&
     const TemplateDesc& d = t.desc();
     Builder b(engine, d.file + " (template '" + d.name + "')", sceneTemplates_, templates_);
     try {
-        Object& o = b.build(d.object, parent, true);
+        Object& o = b.build(d.object, parent, true, "(copy)");
         if (position) o.setPosition(*position);
         if (rotation) o.setRotation(*rotation);
         b.setTemplateRoot(o.ref());

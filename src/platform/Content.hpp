@@ -62,7 +62,8 @@ private:
         std::string text;  // set for scenes made from text
     };
     static void addTemplates(std::map<std::string, std::shared_ptr<const TemplateDesc>>& into, const Json& table,
-                             const std::string& file, const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared);
+                             const std::string& file, const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared,
+                             const std::map<std::string, std::string>& fileOf);
 
     // Checks a record with its kind (named by the path's folder); `file` names it in errors.
     void addRecord(const std::string& path, Json fields, const std::string& file);
@@ -75,7 +76,22 @@ private:
     mutable std::map<std::string, std::shared_ptr<const TemplateDesc>> sceneTemplates_;
 };
 
-/// Parses JSON text; raises ContentError naming the file and the position.
+/// How deep JSON text may nest: deeper files are refused as they are read.
+inline constexpr int kMaxJsonDepth = 200;
+/// How deep objects may nest in a scene or a copy of a template, counting the templates they hold.
+inline constexpr int kMaxObjectDepth = 64;
+/// How many templates a chain of `base` names may pass through.
+inline constexpr int kMaxBaseChain = 64;
+/// The largest content file read.
+inline constexpr std::size_t kMaxContentBytes = std::size_t{64} << 20;
+/// The largest coordinate, angle or scale content may give: past it a float keeps no fraction.
+inline constexpr double kLargestPlacement = 1e7;
+
+/// Parses JSON text; raises ContentError naming the file and the position, for every failure
+/// (a number beyond every type, nesting deeper than kMaxJsonDepth).
 Json parseJson(const std::string& text, const std::string& file);
+/// The text of a content, script or settings file: only a regular file of at most
+/// kMaxContentBytes; raises ContentError naming the file and the reason.
+std::string readContentFile(const std::string& path);
 
 }  // namespace platform

@@ -21,6 +21,13 @@ bool holdsNegative(const Json& v) {
     return v.is_number() && v.get<double>() < 0.0;
 }
 
+const Json* firstBeyond(const Json& v, double limit) {
+    if (v.is_array())
+        for (const Json& e : v)
+            if (const Json* found = firstBeyond(e, limit)) return found;
+    return v.is_number() && !(std::fabs(v.get<double>()) <= limit) ? &v : nullptr;
+}
+
 }  // namespace
 
 std::string ClassInfo::brokenRule(const Component& c) const {
@@ -28,11 +35,17 @@ std::string ClassInfo::brokenRule(const Component& c) const {
         const FieldInfo* f = field(r.field);
         if (!f) return r.field + ": no such field";
         const Json v = f->save(c);
-        if (r.kind == FieldRule::Kind::MinLength && v.size() < r.count)
+        if (r.kind == FieldRule::Kind::MinLength && v.is_string() && v.get_ref<const std::string&>().size() < r.count)
+            return r.field + ": needs at least " + std::to_string(r.count) + " characters, has " +
+                   std::to_string(v.get_ref<const std::string&>().size());
+        if (r.kind == FieldRule::Kind::MinLength && !v.is_string() && v.size() < r.count)
             return r.field + ": needs at least " + std::to_string(r.count) + (r.count == 1 ? " entry" : " entries") +
                    ", has " + std::to_string(v.size());
         if (r.kind == FieldRule::Kind::NonNegative && holdsNegative(v))
-            return r.field + ": must not be negative, got " + v.dump();
+            return r.field + ": must not be negative, got " + shown(v);
+        if (r.kind == FieldRule::Kind::Bounded)
+            if (const Json* beyond = firstBeyond(v, r.limit))
+                return r.field + ": " + shown(*beyond) + " lies beyond " + shown(Json(r.limit));
     }
     return {};
 }
@@ -77,7 +90,17 @@ void ClassRegistry::resetStatics() const {
 }
 
 void throwType(const char* expected, const Json& got) {
-    throw ContentError(std::string("expected ") + expected + ", got " + got.dump());
+    throw ContentError(std::string("expected ") + expected + ", got " + shown(got));
+}
+
+std::string shown(const Json& value) {
+    // A message names the value; a megabyte of it would hide the message.
+    constexpr std::size_t longest = 80;
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() <= longest) return text;
+    const std::size_t size = text.size();
+    text.resize(longest);
+    return text + "... (" + std::to_string(size) + " characters)";
 }
 
 std::int32_t FieldCodec<std::int32_t>::load(const Json& j, LoadContext&) {
@@ -90,15 +113,13 @@ std::int32_t FieldCodec<std::int32_t>::load(const Json& j, LoadContext&) {
 }
 
 float FieldCodec<float>::load(const Json& j, LoadContext&) {
-    if (j.is_string()) {
-        // JSON has no infinities or NaN; scripts and dumps spell them out.
-        const auto s = j.get<std::string>();
-        if (s == "inf") return std::numeric_limits<float>::infinity();
-        if (s == "-inf") return -std::numeric_limits<float>::infinity();
-        if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
-    }
+    // The dump spells out infinities and NaN, but no content or script may set one: physics and
+    // every sum they reach would be poisoned.
     if (!j.is_number()) throwType("a number", j);
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw ContentError(shown(j) + " lies beyond the range of a float");
+    return static_cast<float>(v);
 }
 
 Json FieldCodec<float>::save(float v) {

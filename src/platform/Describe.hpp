@@ -48,14 +48,17 @@ struct OperationInfo {
 /// A rule of content that a class's code relies on; the loader checks it once the fields are set.
 struct FieldRule {
     enum class Kind {
-        /// The list field holds at least `count` entries.
+        /// The list field holds at least `count` entries (a text field at least `count` bytes).
         MinLength,
         /// The number field (or every number of a list field) is 0 or more.
         NonNegative,
+        /// The number field (or every number of a vector or list field) lies within ±`limit`.
+        Bounded,
     };
     Kind kind;
     std::string field;
     std::size_t count = 0;
+    double limit = 0.0;
 };
 
 /// A component class as the loader, the buttons and the simulator see it.
@@ -128,7 +131,7 @@ public:
         info_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
         return *this;
     }
-    /// The list field must hold at least `count` entries in content.
+    /// The list field must hold at least `count` entries in content (a text field `count` bytes).
     Describer& minLength(const std::string& name, std::size_t count) {
         info_.rules.push_back({FieldRule::Kind::MinLength, name, count});
         return *this;
@@ -136,6 +139,11 @@ public:
     /// The number (or list of numbers) field must not be negative in content.
     Describer& nonNegative(const std::string& name) {
         info_.rules.push_back({FieldRule::Kind::NonNegative, name, 0});
+        return *this;
+    }
+    /// The number field (or each number of a vector or list field) must lie within ±`limit`.
+    Describer& bounded(const std::string& name, double limit) {
+        info_.rules.push_back({FieldRule::Kind::Bounded, name, 0, limit});
         return *this;
     }
     /// A component of class `sibling` must sit on the same object.
@@ -205,6 +213,8 @@ bool registerClass(std::string_view name) {
 // ---- codecs for the field types that content uses ----
 
 [[noreturn]] void throwType(const char* expected, const Json& got);
+/// A value as messages show it: its JSON text, cut after a few dozen characters.
+std::string shown(const Json& value);
 
 template <>
 struct FieldCodec<std::int32_t> {

@@ -447,6 +447,22 @@ void Engine::compactBehaviours() {
     for (auto* list : {&behaviours_, &physicsTickers_, &tickers_, &lateTickers_}) std::erase_if(*list, gone);
 }
 
+void Engine::keepTimeScaleValid() {
+    // Set by behaviours and scripts alike; a value no clock can run at fails with one message and
+    // the last good one stays.
+    const float scale = time.timeScale;
+    if (scale >= 0.0f && scale <= maxTimeScale) {
+        validTimeScale_ = scale;
+        timeScaleRefused_ = false;
+        return;
+    }
+    if (!timeScaleRefused_)
+        log.error("The time scale " + std::to_string(scale) + " was refused (it must lie from 0 to " +
+              std::to_string(static_cast<int>(maxTimeScale)) + "); it stays " + std::to_string(validTimeScale_) + ".");
+    timeScaleRefused_ = true;
+    time.timeScale = validTimeScale_;
+}
+
 void Engine::runFrame(double unscaledSeconds) {
     // A stall (a breakpoint, the app in the background) replays at most a third of a second,
     // so the hero does not jump across the arena when the game comes back.
@@ -456,6 +472,7 @@ void Engine::runFrame(double unscaledSeconds) {
     adverts.deliver(*this);
     runBegins();
     time.unscaledDeltaTime = unscaled;
+    keepTimeScaleValid();
     const float scaled = unscaled * time.timeScale;
     time.deltaTime = scaled;
     time.timeSinceStart += scaled;

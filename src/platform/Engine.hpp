@@ -88,6 +88,8 @@ public:
     /// The most objects that may exist at once: a template that spawns itself stops here, with
     /// one logged error, instead of growing until memory runs out.
     int maxObjects = 100000;
+    /// The fastest time scale a frame runs at; physics drops steps past 32 a frame anyway.
+    static constexpr float maxTimeScale = 100.0f;
 
     // --- scenes ---
     void setContent(std::shared_ptr<Content> content);
@@ -146,6 +148,7 @@ private:
     void removeSubtrees(const std::vector<SlotId>& tops);
     void collectSubtree(SlotId id, std::vector<SlotId>& out) const;
     void compactBehaviours();
+    void keepTimeScaleValid();
 
     std::vector<Slot<Object>> objects_;
     std::vector<std::uint32_t> freeObjects_;
@@ -173,6 +176,8 @@ private:
     int liveObjects_ = 0;
     std::size_t staleRoots_ = 0;  // removed roots still in roots_
     bool limitReported_ = false;
+    float validTimeScale_ = 1.0f;
+    bool timeScaleRefused_ = false;
     std::uint32_t serial_;
 };
 

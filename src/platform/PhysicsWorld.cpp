@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <cmath>
+#include <cstdio>
 
 #include "platform/Engine.hpp"
 #include "platform/RigidBody.hpp"
@@ -97,6 +99,21 @@ bool PhysicsWorld::isBlocked(Vec2 from, Vec2 to, const std::vector<SlotId>& igno
 
 void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
 
+bool PhysicsWorld::accepts(const Object& o, const char* what, float value, float limit) {
+    return accepts(o, what, Vec2(value, 0.0f), limit);
+}
+
+bool PhysicsWorld::accepts(const Object& o, const char* what, Vec2 value, float limit) {
+    // Box2D checks its input only with assertions that stop the game; the check is made here.
+    if (std::fabs(value.x) <= limit && std::fabs(value.y) <= limit) return true;
+    char shownValue[64];
+    std::snprintf(shownValue, sizeof shownValue, "(%g, %g)", static_cast<double>(value.x), static_cast<double>(value.y));
+    std::string message = "physics on '" + o.path() + "' refused " + what + " " + shownValue +
+                          ": not a finite number within " + std::to_string(static_cast<long long>(limit));
+    if (refused_.insert(message).second) Engine::current().log.error(std::move(message));
+    return false;
+}
+
 void PhysicsWorld::track(RigidBody* body) { tracked_.push_back(body); }
 
 void PhysicsWorld::untrack(RigidBody* body) {
@@ -112,9 +129,16 @@ void PhysicsWorld::pushTeleports() {
         if (o.transformVersion() != rb->syncedVersion) {
             const Vec3 p = o.position();
             const float angle = glm::radians(zAngleDegrees(o.rotation()));
-            rb->body()->SetTransform(b2Vec2(p.x, p.y), angle);
-            rb->body()->SetAwake(true);
-            rb->syncedAngle = angle;
+            if (accepts(o, "the position", Vec2(p)) && accepts(o, "the angle", angle)) {
+                rb->body()->SetTransform(b2Vec2(p.x, p.y), angle);
+                rb->body()->SetAwake(true);
+                rb->syncedAngle = angle;
+            } else {
+                // The refused move is undone: the object goes back to where its body is.
+                const b2Vec2 at = rb->body()->GetPosition();
+                o.setPosition(Vec3(at.x, at.y, std::isfinite(p.z) ? p.z : 0.0f));
+                o.setRotation(rotationAboutZ(glm::degrees(rb->body()->GetAngle())));
+            }
             rb->syncedVersion = o.transformVersion();
         }
         if (!rb->hidden) rb->pushVelocity();

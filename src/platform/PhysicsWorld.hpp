@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Handle.hpp"
@@ -11,6 +13,7 @@ class b2Body;
 namespace platform {
 
 class Engine;
+class Object;
 class RigidBody;
 
 /// The 2D physics world over Box2D. Contacts are recorded while the world steps and handed to
@@ -23,8 +26,19 @@ public:
         bool began;
     };
 
+    /// The largest length, position, speed, mass, density or drag physics is handed: past it the
+    /// masses and inertias Box2D computes leave the range of a float.
+    static constexpr float largestValue = 1e6f;
+    /// The largest force a step may apply.
+    static constexpr float largestForce = 1e9f;
+
     PhysicsWorld();
     ~PhysicsWorld();
+
+    /// Whether every number is finite and within ±limit. When not, the call that would hand it to
+    /// Box2D fails instead: this logs one error naming the object and what was refused.
+    bool accepts(const Object& o, const char* what, Vec2 value, float limit = largestValue);
+    bool accepts(const Object& o, const char* what, float value, float limit = largestValue);
 
     /// World gravity in units per second squared.
     void setGravity(Vec2 g);
@@ -55,6 +69,7 @@ private:
     std::unique_ptr<Listener> listener_;
     std::vector<RigidBody*> tracked_;  // every body with a Box2D body; untracked before it dies
     std::vector<ContactEvent> events_;
+    std::set<std::string> refused_;  // messages already logged
 };
 
 }  // namespace platform

@@ -17,7 +17,15 @@ void RigidBody::describe(Describer<RigidBody>& d) {
         .field("angularDrag", &RigidBody::angularDrag)
         .field("gravityScale", &RigidBody::gravityScale)
         .field("freezeRotation", &RigidBody::freezeRotation)
-        .runtime("velocity", &RigidBody::velocity_);
+        .runtime("velocity", &RigidBody::velocity_)
+        .nonNegative("mass")
+        .nonNegative("linearDrag")
+        .nonNegative("angularDrag")
+        .bounded("mass", PhysicsWorld::largestValue)
+        .bounded("linearDrag", PhysicsWorld::largestValue)
+        .bounded("angularDrag", PhysicsWorld::largestValue)
+        .bounded("gravityScale", PhysicsWorld::largestValue)
+        .bounded("velocity", PhysicsWorld::largestValue);
 }
 
 namespace {
@@ -35,6 +43,7 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(Vec2 v) {
+    if (!Engine::current().physics().accepts(object(), "the velocity", v)) return;
     velocity_ = v;
     if (body_) {
         body_->SetLinearVelocity(b2Vec2(v.x, v.y));
@@ -42,10 +51,18 @@ void RigidBody::setVelocity(Vec2 v) {
     }
 }
 
-void RigidBody::addForce(Vec2 f) { pendingForce_ += f; }
+void RigidBody::addForce(Vec2 f) {
+    if (!Engine::current().physics().accepts(object(), "the force", f, PhysicsWorld::largestForce)) return;
+    pendingForce_ += f;
+}
 
 void RigidBody::applyPendingForce() {
     if (pendingForce_ == Vec2(0.0f)) return;
+    // Forces within bounds may still add up past them.
+    if (!Engine::current().physics().accepts(object(), "the force", pendingForce_, PhysicsWorld::largestForce)) {
+        pendingForce_ = Vec2(0.0f);
+        return;
+    }
     body_->ApplyForceToCenter(b2Vec2(pendingForce_.x, pendingForce_.y), true);
     pendingForce_ = Vec2(0.0f);
 }
@@ -53,6 +70,10 @@ void RigidBody::applyPendingForce() {
 void RigidBody::pushVelocity() {
     const b2Vec2 v = body_->GetLinearVelocity();
     if (v.x == velocity_.x && v.y == velocity_.y) return;
+    if (!Engine::current().physics().accepts(object(), "the velocity", velocity_)) {
+        velocity_ = Vec2(v.x, v.y);
+        return;
+    }
     body_->SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
     body_->SetAwake(true);
 }
@@ -66,9 +87,16 @@ void RigidBody::createBody(bool hiddenForCollider) {
     if (body_) return;
     hidden = hiddenForCollider;
     Object& o = object();
+    const Vec3 p = o.position();
+    PhysicsWorld& w = Engine::current().physics();
+    // A body that would start from numbers Box2D cannot take is not made; the object stays out of physics.
+    if (!w.accepts(o, "the position", Vec2(p)) || !w.accepts(o, "the velocity", velocity_) ||
+        !w.accepts(o, "the angle", glm::radians(zAngleDegrees(o.rotation()))) ||
+        !w.accepts(o, "the drag", Vec2(linearDrag, angularDrag)) || !w.accepts(o, "the gravity scale", gravityScale) ||
+        linearDrag < 0.0f || angularDrag < 0.0f)
+        return;
     b2BodyDef def;
     def.type = hidden ? b2_kinematicBody : toBox2d(bodyType);
-    const Vec3 p = o.position();
     def.position.Set(p.x, p.y);
     def.angle = glm::radians(zAngleDegrees(o.rotation()));
     def.linearVelocity.Set(velocity_.x, velocity_.y);
@@ -77,7 +105,6 @@ void RigidBody::createBody(bool hiddenForCollider) {
     def.gravityScale = gravityScale;
     def.fixedRotation = freezeRotation;
     def.bullet = false;
-    PhysicsWorld& w = Engine::current().physics();
     body_ = w.world().CreateBody(&def);
     syncedVersion = o.transformVersion();
     syncedAngle = def.angle;
@@ -91,6 +118,7 @@ void RigidBody::createBody(bool hiddenForCollider) {
 
 void RigidBody::refreshMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!(mass > 0.0f) || !Engine::current().physics().accepts(object(), "the mass", mass)) return;
     b2MassData data;
     body_->GetMassData(&data);
     // The configured mass wins over the fixtures' densities; inertia scales with it.

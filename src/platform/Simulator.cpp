@@ -13,6 +13,8 @@
 #include "platform/Describe.hpp"
 #include "platform/Dump.hpp"
 #include "platform/Engine.hpp"
+#include "platform/InputField.hpp"
+#include "platform/ScriptCheck.hpp"
 
 namespace platform {
 
@@ -98,6 +100,14 @@ void applyStep(Engine& e, const Json& step) {
                 e.log.error(c.classInfo().name + "." + op->name + ": " + ex.what());
             }
         });
+    if (step.contains("type"))
+        forEach(step["type"], [&](const Json& s) {
+            // Typed at the end of the field's text, within its limit, as a player's keyboard does.
+            Object& o = ctx.object(s.at("object").get<std::string>());
+            InputField* f = o.find<InputField>();
+            if (!f) throw ContentError("object '" + o.path() + "' has no InputField");
+            f->setText(f->text + s.at("text").get<std::string>());
+        });
     if (step.contains("click"))
         forEach(step["click"], [&](const Json& s) {
             Object& o = ctx.object(s.get<std::string>());
@@ -107,13 +117,7 @@ void applyStep(Engine& e, const Json& step) {
         });
 }
 
-std::string readText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file + ": cannot be read");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readText(const std::string& file) { return readContentFile(file); }
 
 }  // namespace
 
@@ -123,13 +127,18 @@ Script Script::parse(const std::string& text, const std::string& file) {
     const Json j = parseJson(text, file);
     if (!j.is_array()) throw ContentError(file + ": a script is a list of steps");
     static const std::set<std::string> keys{"frame", "axis", "keyDown", "keyUp", "press", "call",
-                                            "click", "set", "static", "timeScale", "dump", "advert"};
+                                            "click", "set", "static", "timeScale", "dump", "advert", "type"};
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& step = j[i];
         if (!step.is_object() || !step.contains("frame") || !step["frame"].is_number_integer())
             throw ContentError(file + ": step " + std::to_string(i) + ": needs \"frame\": n");
         for (const auto& [k, v] : step.items())
             if (!keys.count(k)) throw ContentError(file + ": step " + std::to_string(i) + ": unknown key '" + k + "'");
+        try {
+            checkScriptStep(step);
+        } catch (const ContentError& e) {
+            throw ContentError(file + ": step " + std::to_string(i) + ": " + e.what());
+        }
         s.byFrame_.emplace(step["frame"].get<std::int64_t>(), s.steps_.size());
         s.steps_.push_back(step);
     }

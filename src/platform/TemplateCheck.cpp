@@ -34,10 +34,10 @@ void checkComponents(const Json& table, const std::string& where) {
 void checkTemplateShape(const TemplateDesc& t) {
     const std::string prefix = t.file + ": template '" + t.name + "': ";
     // Walked with an explicit list, so a deep template cannot exhaust the stack.
-    std::vector<Part> todo{{&t.object, "~"}};
-    while (!todo.empty()) {
-        const Part part = todo.back();
-        todo.pop_back();
+    std::vector<Part> parts{{&t.object, "~"}};
+    while (!parts.empty()) {
+        const Part part = parts.back();
+        parts.pop_back();
         const Json& desc = *part.desc;
         if (!desc.is_object()) throw ContentError(prefix + part.path + ": expected an object description");
         if (desc.contains("components")) checkComponents(desc["components"], prefix + part.path);
@@ -48,7 +48,7 @@ void checkTemplateShape(const TemplateDesc& t) {
             const std::string name = child.is_object() && child.contains("name") && child["name"].is_string()
                                          ? child["name"].get<std::string>()
                                          : std::string("Object");
-            todo.push_back({&child, part.path + "/" + name});
+            parts.push_back({&child, part.path + "/" + name});
         }
     }
 }

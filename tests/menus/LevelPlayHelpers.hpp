@@ -4,6 +4,7 @@
 
 #include "platform/Button.hpp"
 #include "platform/Content.hpp"
+#include "platform/ProgressStore.hpp"
 #include "platform/Simulator.hpp"
 #include "platform/Stage.hpp"
 
@@ -11,6 +12,8 @@ struct LevelPlay {
     platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 1};
     LevelPlay() {
         stage.useTemporaryDataFolder();
+        // A returning player: the arena's first-visit training is behind them.
+        stage.engine.progress().setSection("training", {{"seen", true}});
         stage.step();
     }
     void click(const std::string& path) {

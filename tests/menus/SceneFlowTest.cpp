@@ -5,6 +5,7 @@
 #include "hero/health.hpp"
 #include "platform/Button.hpp"
 #include "platform/Content.hpp"
+#include "platform/ProgressStore.hpp"
 #include "platform/Simulator.hpp"
 #include "platform/Stage.hpp"
 #include "platform/frontend/Controls.hpp"
@@ -17,6 +18,8 @@ struct Game {
     platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
     Game() {
         stage.useTemporaryDataFolder();
+        // A returning player: the arena's first-visit training is behind them.
+        stage.engine.progress().setSection("training", {{"seen", true}});
         stage.step();
     }
     void click(const std::string& path) {

@@ -84,7 +84,7 @@ void Controls::fingerDown(std::int64_t id, Vec2 pixel, Engine& engine, const Ren
     f.start = f.now = pixel;
     const Hit hit = renderer.hitTest(pixel);
     if (hit.kind == Hit::Field) {
-        focus(hit.component);
+        focus(hit.component, &engine);
     } else {
         focus({});
         if (hit.kind == Hit::Button) {
@@ -94,7 +94,6 @@ void Controls::fingerDown(std::int64_t id, Vec2 pixel, Engine& engine, const Ren
             f.kind = Finger::Stick;
         }
     }
-    (void)engine;
     fingers_[id] = f;
 }
 
@@ -125,7 +124,8 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
     }
     if (focused_.isSet() && engine.resolveComponent(focused_)) {
         // While typing in a field, letters go to the field, not to the game's developer keys.
-        if (name == "backspace") eraseLetter(engine);
+        if (editKey(name, engine)) return;
+        if (name == "paste") paste(engine);
         if (name == "return" || name == "escape" || name == "keypad enter") focus({});
         return;
     }
@@ -150,32 +150,69 @@ void Controls::clickPauseButton(Engine& engine, const Renderer& renderer) {
     if (Button* b = firstButton(engine, engine.roots(), pause)) clicks_.push_back(pathOf(b->object()));
 }
 
-void Controls::focus(SlotId field) {
+void Controls::focus(SlotId field, Engine* engine) {
     const bool was = focused_.isSet();
     focused_ = field;
+    // Typing goes to the end of the text, as a tap on the field shows it.
+    cursor_ = field.isSet() && engine ? fieldText(*engine).size() : 0;
     if (field.isSet() && !was) SDL_StartTextInput();
     if (!field.isSet() && was) SDL_StopTextInput();
+}
+
+std::string Controls::fieldText(Engine& engine) const {
+    auto* f = static_cast<InputField*>(engine.resolveComponent(focused_));
+    if (!f) return {};
+    auto it = typed_.find(pathOf(f->object()));
+    return it != typed_.end() ? it->second : f->text;
+}
+
+void Controls::setFieldText(Engine& engine, const std::string& text) {
+    if (auto* f = static_cast<InputField*>(engine.resolveComponent(focused_))) typed_[pathOf(f->object())] = text;
 }
 
 void Controls::typeText(const std::string& text, Engine& engine) {
     auto* f = static_cast<InputField*>(engine.resolveComponent(focused_));
     if (!f) return;
-    const std::string path = pathOf(f->object());
-    auto it = typed_.find(path);
-    const std::string current = it != typed_.end() ? it->second : f->text;
-    typed_[path] = current + text;
+    const std::string current = fieldText(engine);
+    cursor_ = std::min(cursor_, current.size());
+    // What does not fit within the field's limit is left out, as on a phone's keyboard.
+    const std::size_t used = utf8Length(current);
+    const std::size_t limit = static_cast<std::size_t>(std::max(f->characterLimit, 0));
+    const std::string insert = platform::fieldText(text, used < limit ? limit - used : 0);
+    setFieldText(engine, current.substr(0, cursor_) + insert + current.substr(cursor_));
+    cursor_ += insert.size();
 }
 
-void Controls::eraseLetter(Engine& engine) {
-    auto* f = static_cast<InputField*>(engine.resolveComponent(focused_));
-    if (!f) return;
-    const std::string path = pathOf(f->object());
-    auto it = typed_.find(path);
-    std::string current = it != typed_.end() ? it->second : f->text;
-    // Remove one whole UTF-8 character: continuation bytes are 10xxxxxx.
-    while (!current.empty() && (static_cast<unsigned char>(current.back()) & 0xC0) == 0x80) current.pop_back();
-    if (!current.empty()) current.pop_back();
-    typed_[path] = current;
+bool Controls::editKey(const std::string& name, Engine& engine) {
+    const std::string text = fieldText(engine);
+    cursor_ = std::min(cursor_, text.size());
+    if (name == "backspace" && cursor_ > 0) {
+        const std::size_t from = utf8Previous(text, cursor_);
+        setFieldText(engine, text.substr(0, from) + text.substr(cursor_));
+        cursor_ = from;
+    } else if (name == "delete" && cursor_ < text.size()) {
+        setFieldText(engine, text.substr(0, cursor_) + text.substr(utf8Next(text, cursor_)));
+    } else if (name == "left") {
+        cursor_ = utf8Previous(text, cursor_);
+    } else if (name == "right") {
+        cursor_ = utf8Next(text, cursor_);
+    } else if (name == "home") {
+        cursor_ = 0;
+    } else if (name == "end") {
+        cursor_ = text.size();
+    } else {
+        return name == "backspace" || name == "delete";
+    }
+    return true;
+}
+
+void Controls::paste(Engine& engine) {
+    if (!SDL_HasClipboardText()) return;
+    char* clip = SDL_GetClipboardText();
+    if (!clip) return;
+    const std::string text = clip;
+    SDL_free(clip);
+    typeText(text, engine);
 }
 
 Vec2 Controls::stickAxes(const Renderer& renderer) const {
@@ -193,6 +230,8 @@ FrameInput Controls::takeFrame(double dt, Engine& engine, const Renderer& render
     if (focused_.isSet()) {
         const Component* field = engine.resolveComponent(focused_);
         if (!field || !field->isLive()) focus({});
+        // A script or a replay may have changed the text under the cursor.
+        cursor_ = std::min(cursor_, fieldText(engine).size());
     }
     FrameInput in;
     in.dt = dt;
@@ -213,6 +252,7 @@ FrameInput Controls::takeFrame(double dt, Engine& engine, const Renderer& render
 Overlay Controls::overlay(const Renderer& renderer) const {
     Overlay o;
     o.focusedField = focused_;
+    o.fieldCursor = cursor_;
     o.stickHint = !controllerInUse_;
     o.device = controllerInUse_ ? InputDevice::Controller : device_;
     o.stickRadius = stickRadius(renderer);
@@ -268,7 +308,11 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
                 fingerUp(mouseFinger, mousePixel(e.button.x, e.button.y), engine, renderer);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) key(lower(SDL_GetKeyName(e.key.keysym.sym)), true, engine, renderer);
+            // Ctrl+V (Cmd+V) pastes into the focused field; held editing keys repeat there.
+            if (focused_.isSet() && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)))
+                paste(engine);
+            else if (!e.key.repeat || focused_.isSet())
+                key(lower(SDL_GetKeyName(e.key.keysym.sym)), true, engine, renderer);
             break;
         case SDL_KEYUP:
             key(lower(SDL_GetKeyName(e.key.keysym.sym)), false, engine, renderer);

@@ -64,8 +64,13 @@ private:
     void clickPauseButton(Engine& engine, const Renderer& renderer);
     void clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer);
     void typeText(const std::string& text, Engine& engine);
-    void eraseLetter(Engine& engine);
-    void focus(SlotId field);
+    /// Editing keys of the focused field (backspace, delete, arrows, home, end); false for other keys.
+    bool editKey(const std::string& name, Engine& engine);
+    void paste(Engine& engine);
+    /// The focused field's text with this frame's typing, and a place for the new text.
+    std::string fieldText(Engine& engine) const;
+    void setFieldText(Engine& engine, const std::string& text);
+    void focus(SlotId field, Engine* engine = nullptr);
     void controllerEvent(const SDL_Event& e, Engine& engine, const Renderer& renderer);
 
     Settings settings_;
@@ -78,6 +83,8 @@ private:
     std::vector<std::string> clicks_;
     std::map<std::string, std::string> typed_;
     SlotId focused_;
+    /// Where typing goes in the focused field, as a byte offset at a character boundary.
+    std::size_t cursor_ = 0;
     std::map<std::int32_t, SDL_GameController*> controllers_;
     Vec2 pad_{0.0f};
     Vec2 dpad_{0.0f};

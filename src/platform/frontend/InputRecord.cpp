@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/Content.hpp"
+#include "platform/Describe.hpp"
 #include "platform/Errors.hpp"
 
 namespace platform::frontend {
@@ -88,15 +89,20 @@ Json frameToJson(const FrameInput& f, const std::vector<std::string>* keys) {
     return j;
 }
 
+const Json& required(const Json& j, const char* key) {
+    if (!j.contains(key)) throw ContentError("needs \"" + std::string(key) + "\"");
+    return j[key];
+}
+
 /// A whole number in [low, high]; anything else (a fraction, 1e20) is refused before it is converted.
 std::int64_t wholeNumber(const Json& j, const char* key, std::int64_t low, std::int64_t high) {
-    const Json& v = j.at(key);
+    const Json& v = required(j, key);
     const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
                                              : v.is_number_integer() && v.get<std::int64_t>() >= low &&
                                                    v.get<std::int64_t>() <= high;
     if (!fits)
         throw ContentError("\"" + std::string(key) + "\" must be a whole number from " + std::to_string(low) + " to " +
-                           std::to_string(high) + ", got " + v.dump());
+                           std::to_string(high) + ", got " + shown(v));
     return v.get<std::int64_t>();
 }
 
@@ -104,32 +110,64 @@ std::int64_t wholeNumber(const Json& j, const char* key, std::int64_t low, std::
 double boundedNumber(const Json& v, const char* what, double low, double high) {
     if (!v.is_number() || !(v.get<double>() >= low && v.get<double>() <= high))
         throw ContentError(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
-                           std::to_string(high) + ", got " + v.dump());
+                           std::to_string(high) + ", got " + shown(v));
     return v.get<double>();
 }
 
+/// The texts of a list field; anything else is refused with the field named.
+std::vector<std::string> textList(const Json& j, const char* key) {
+    if (!j.contains(key)) return {};
+    const Json& v = j[key];
+    if (!v.is_array()) throw ContentError("\"" + std::string(key) + "\": expected a list, got " + shown(v));
+    std::vector<std::string> out;
+    for (const Json& e : v) {
+        if (!e.is_string()) throw ContentError("\"" + std::string(key) + "\": expected texts, got " + shown(e));
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
 FrameInput frameFromJson(const Json& j, std::vector<std::string>& keys) {
+    if (!j.is_object()) throw ContentError("a frame is an object, got " + shown(j));
     FrameInput f;
     // A frame longer than a second is not a recorded frame; the engine would cap it anyway.
-    f.dt = boundedNumber(j.at("dt"), "\"dt\"", 0.0, 1.0);
-    f.horizontal = static_cast<float>(boundedNumber(j.at("axes").at(0), "an axis", -1.0, 1.0));
-    f.vertical = static_cast<float>(boundedNumber(j.at("axes").at(1), "an axis", -1.0, 1.0));
-    if (j.contains("keys")) keys = j["keys"].get<std::vector<std::string>>();
+    f.dt = boundedNumber(required(j, "dt"), "\"dt\"", 0.0, 1.0);
+    const Json& axes = required(j, "axes");
+    if (!axes.is_array() || axes.size() != 2) throw ContentError("\"axes\": expected [h, v], got " + shown(axes));
+    f.horizontal = static_cast<float>(boundedNumber(axes[0], "an axis", -1.0, 1.0));
+    f.vertical = static_cast<float>(boundedNumber(axes[1], "an axis", -1.0, 1.0));
+    if (j.contains("keys")) keys = textList(j, "keys");
     f.keys = keys;
-    const Json press = j.value("press", Json::array());
-    for (const Json& p : press) {
-        const auto name = p.get<std::string>();
-        if (name != "Fire1" && name != "Jump") throw ContentError("unknown virtual button '" + name + "'");
+    for (const std::string& name : textList(j, "press")) {
+        if (name != "Fire1" && name != "Jump") throw ContentError("\"press\": unknown virtual button '" + name + "'");
         (name == "Fire1" ? f.fire1 : f.jump) = true;
     }
-    const Json clicks = j.value("clicks", Json::array());
-    for (const Json& c : clicks) f.clicks.push_back(c.get<std::string>());
-    const Json texts = j.value("texts", Json::array());
-    for (const Json& t : texts)
-        f.texts.emplace_back(t.at("object").get<std::string>(), t.at("text").get<std::string>());
-    const Json adverts = j.value("adverts", Json::array());
-    for (const Json& a : adverts) f.adverts.push_back(AdvertEvent::fromJson(a));
+    f.clicks = textList(j, "clicks");
+    if (j.contains("texts")) {
+        if (!j["texts"].is_array()) throw ContentError("\"texts\": expected a list, got " + shown(j["texts"]));
+        for (const Json& t : j["texts"]) {
+            if (!t.is_object() || !t.contains("object") || !t.contains("text") || !t["object"].is_string() ||
+                !t["text"].is_string())
+                throw ContentError("\"texts\": expected {\"object\": path, \"text\": text}, got " + shown(t));
+            f.texts.emplace_back(t["object"].get<std::string>(), t["text"].get<std::string>());
+        }
+    }
+    if (j.contains("adverts")) {
+        if (!j["adverts"].is_array()) throw ContentError("\"adverts\": expected a list, got " + shown(j["adverts"]));
+        for (const Json& a : j["adverts"]) f.adverts.push_back(AdvertEvent::fromJson(a));
+    }
     return f;
+}
+
+/// The recorded data folder: file names and their bytes as base64 text.
+void readFiles(const Json& header, InputRecording& r) {
+    if (!header.contains("files")) return;
+    const Json& files = header["files"];
+    if (!files.is_object()) throw ContentError("\"files\": expected {name: base64 text}, got " + shown(files));
+    for (const auto& [name, data] : files.items()) {
+        if (!data.is_string()) throw ContentError("\"files\": '" + name + "': expected base64 text, got " + shown(data));
+        r.files.emplace_back(name, fromBase64(data.get<std::string>()));
+    }
 }
 
 }  // namespace
@@ -162,8 +200,7 @@ void InputRecorder::write(const FrameInput& frame) {
 }
 
 InputRecording InputRecording::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path + ": cannot be read");
+    std::istringstream in(readContentFile(path));
     InputRecording r;
     std::string line;
     int number = 0;
@@ -175,16 +212,14 @@ InputRecording InputRecording::read(const std::string& path) {
         try {
             const Json j = parseJson(line, where);
             if (number == 1) {
-                if (j.value("arcwood", "") != magic) throw ContentError(where + ": not an arcwood input recording");
+                if (!j.is_object() || j.value("arcwood", "") != magic) throw ContentError(where + ": not an arcwood input recording");
                 const Json found = j.value("version", Json(0));
                 if (!found.is_number_integer() || found.get<std::int64_t>() != version)
-                    throw ContentError(where + ": recording version " + found.dump() + " is not " +
+                    throw ContentError(where + ": recording version " + shown(found) + " is not " +
                                        std::to_string(version));
                 r.seed = static_cast<std::uint32_t>(wholeNumber(j, "seed", 0, UINT32_MAX));
                 r.scene = static_cast<int>(wholeNumber(j, "scene", 0, INT32_MAX));
-                const Json files = j.value("files", Json::object());
-                for (const auto& [name, data] : files.items())
-                    r.files.emplace_back(name, fromBase64(data.get<std::string>()));
+                readFiles(j, r);
                 continue;
             }
             r.frames.push_back(frameFromJson(j, keys));

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 
 namespace platform {
 class Engine;
+class InputField;
 class Log;
 class Object;
 class SpriteRenderer;
@@ -31,6 +32,8 @@ enum class InputDevice { Touch, Keyboard, Controller };
 struct Overlay {
     std::vector<SlotId> pressedButtons;
     SlotId focusedField;
+    /// The focused field's cursor, a byte offset into its text.
+    std::size_t fieldCursor = 0;
     bool stickActive = false;
     Vec2 stickOrigin{0.0f};
     Vec2 stickKnob{0.0f};
@@ -106,6 +109,7 @@ private:
     void drawWidgets(const Overlay& overlay);
     void drawUiItem(const UiItem& item, const Overlay& overlay);
     void drawOverlay(const Overlay& overlay);
+    void drawCaret(const InputField& field, const Rect& box, std::size_t cursor, Color ink);
     /// Draws a text with its `pivot` (a fraction of its box, y up; the middle by default) at `at`.
     void drawLabel(const std::string& text, float pixelHeight, Vec2 at, Color color, float wrapWidth,
                    Vec2 pivot = Vec2(0.5f));

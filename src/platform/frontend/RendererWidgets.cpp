@@ -159,10 +159,10 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
                            corner + g, SDL_Color{255, 210, 63, 255});
             }
             if (!o.find<Image>()) drawSliced(*batch_, panel, item.rect, corner, SDL_Color{245, 245, 245, 245});
-            const bool caret = focused && std::fmod(clock_, 1.0f) < 0.5f;
-            const std::string shown = f.text.empty() && !focused ? f.placeholder : f.text + (caret ? "|" : "");
+            const std::string& shown = f.text.empty() && !focused ? f.placeholder : f.text;
             const Color ink = f.text.empty() && !focused ? Color(0.55f, 0.55f, 0.55f, 1.0f) : Color(0.1f, 0.1f, 0.14f, 1.0f);
             drawLabel(shown, item.rect.h * 0.45f, item.rect.centre(), ink, 0.0f);
+            if (focused && std::fmod(clock_, 1.0f) < 0.5f) drawCaret(f, item.rect, overlay.fieldCursor, ink);
             return;
         }
         case UiItem::Label: {
@@ -175,6 +175,16 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             return;
         }
     }
+}
+
+// The blinking cursor, a thin bar between the characters where typing goes.
+void Renderer::drawCaret(const InputField& f, const Rect& box, std::size_t cursor, Color ink) {
+    const int px = static_cast<int>(std::lround(box.h * 0.45f));
+    const float whole = static_cast<float>(text_->get(f.text, px).width);
+    const float before = static_cast<float>(text_->get(f.text.substr(0, std::min(cursor, f.text.size())), px).width);
+    const Rect bar{box.centre().x - whole * 0.5f + before, box.centre().y - static_cast<float>(px) * 0.55f,
+                   std::max(2.0f, static_cast<float>(px) * 0.08f), static_cast<float>(px) * 1.1f};
+    drawRect(*batch_, sprites_->get("bar"), bar, {0, 0, 1, 1}, toSdl(ink));
 }
 
 void Renderer::drawOverlay(const Overlay& overlay) {

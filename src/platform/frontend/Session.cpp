@@ -70,7 +70,7 @@ void Session::apply(const FrameInput& in) {
     if (in.jump) input.pressButton(VirtualButton::Jump);
     for (const auto& [path, text] : in.texts)
         if (Object* o = findByPath(engine, path))
-            if (auto* f = o->find<InputField>()) f->text = text;
+            if (auto* f = o->find<InputField>()) f->setText(text);
     for (const std::string& path : in.clicks)
         if (Object* o = findByPath(engine, path))
             if (auto* b = o->find<Button>()) b->click();

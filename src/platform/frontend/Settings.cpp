@@ -8,6 +8,7 @@
 #include "platform/Content.hpp"
 #include "platform/Describe.hpp"
 #include "platform/Errors.hpp"
+#include "platform/FileStore.hpp"
 
 namespace platform::frontend {
 
@@ -15,7 +16,16 @@ namespace {
 
 const char* const fileName = "settings.json";
 
-std::string show(const Json& j) { return j.dump(); }
+std::string show(const Json& j) { return shown(j); }
+
+// TrueType and OpenType files, and collections of them, open with one of these four bytes.
+bool looksLikeFont(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    if (!in.read(head, sizeof head)) return false;
+    const std::string tag(head, sizeof head);
+    return tag == std::string("\0\1\0\0", 4) || tag == "true" || tag == "OTTO" || tag == "ttcf";
+}
 
 /// The shortest text that reads back as the same float: 0.8, not 0.800000011920929.
 std::string show(float v) {
@@ -65,6 +75,10 @@ void readFont(const Json& root, std::string& value, std::vector<std::string>& me
     std::error_code ec;
     if (!std::filesystem::is_regular_file(j.get<std::string>(), ec)) {
         messages.push_back(std::string(fileName) + ": \"font\": no file at " + show(j) + " - using " + value);
+        return;
+    }
+    if (!looksLikeFont(j.get<std::string>())) {
+        messages.push_back(std::string(fileName) + ": \"font\": " + show(j) + " is not a TrueType font - using " + value);
         return;
     }
     value = j.get<std::string>();
@@ -183,20 +197,24 @@ Settings Settings::loadOrCreate(const std::string& folder, std::vector<std::stri
     const std::filesystem::path path = std::filesystem::path(folder) / fileName;
     std::error_code missing;
     if (std::filesystem::exists(path, missing)) {
-        std::ifstream in(path, std::ios::binary);
-        // A file that is there but cannot be read (its permissions) is the player's: it is kept.
-        if (!in) {
-            messages.push_back(path.string() + ": cannot be read - using the default settings");
+        // A file that is there but cannot be read (its permissions, a folder, a FIFO) is the
+        // player's: it is kept, never waited on.
+        std::string text;
+        try {
+            text = readContentFile(path.string());
+        } catch (const ContentError& e) {
+            messages.push_back(std::string(e.what()) + " - using the default settings");
             return Settings{};
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        return parse(text.str(), messages);
+        return parse(text, messages);
     }
     const Settings defaults;
-    std::ofstream out(path, std::ios::binary);
-    out << defaults.toText();
-    if (!out) messages.push_back(path.string() + ": cannot be written - using the default settings");
+    // Written as the save is, so a kill half-way leaves no file rather than an empty one.
+    const std::string text = defaults.toText();
+    std::string whyNot;
+    if (!writeFileAtomically(path.string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                             Durability::Atomic, &whyNot))
+        messages.push_back(path.string() + ": cannot be written (" + whyNot + ") - using the default settings");
     return defaults;
 }
 

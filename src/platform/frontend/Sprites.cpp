@@ -9,6 +9,7 @@
 #include "platform/Math.hpp"
 #include "platform/frontend/ItemSprites.hpp"
 #include "platform/frontend/SpriteShapes.hpp"
+#include "platform/frontend/StorySprites.hpp"
 
 namespace platform::frontend {
 
@@ -226,6 +227,12 @@ std::string_view canonical(std::string_view name) {
     return it == aliases.end() ? name : std::string_view(it->second);
 }
 
+/// Story pictures fill large parts of the screen and get more pixels.
+int pictureSize(std::string_view name) {
+    if (isSliced(name)) return 96;
+    return storyRecipes().find(name) != storyRecipes().end() ? 192 : 128;
+}
+
 /// Paints the layers with 3x3 samples a pixel; edges come out smooth.
 Pixels paint(const std::vector<Layer>& layers, int size) {
     Pixels out{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
@@ -260,27 +267,36 @@ Pixels paint(const std::vector<Layer>& layers, int size) {
     return out;
 }
 
+/// The recipe of a name, from the game's sprites or the story's pictures, with its table key.
+const std::pair<const std::string, Recipe>* findRecipe(std::string_view name) {
+    const std::string_view wanted = canonical(name);
+    if (auto it = recipes().find(wanted); it != recipes().end()) return &*it;
+    if (auto it = storyRecipes().find(wanted); it != storyRecipes().end()) return &*it;
+    return nullptr;
+}
+
 }  // namespace
 
-bool isDrawnSprite(std::string_view name) { return recipes().find(canonical(name)) != recipes().end(); }
+bool isDrawnSprite(std::string_view name) { return findRecipe(name) != nullptr; }
 
 bool isSliced(std::string_view name) { return name == "panel" || name == "button" || name == "bar"; }
 
 Pixels drawSprite(std::string_view name) {
-    auto it = recipes().find(canonical(name));
-    if (it == recipes().end()) it = recipes().find("square");
+    const auto* found = findRecipe(name);
+    if (!found) found = findRecipe("square");
     // Painting takes a while; every renderer of the process shares the pictures.
     static std::mutex guard;
     static std::map<std::string, Pixels, std::less<>> painted;
     const std::lock_guard lock(guard);
-    auto done = painted.find(it->first);
-    if (done == painted.end()) done = painted.emplace(it->first, paint(it->second(), isSliced(it->first) ? 96 : 128)).first;
+    auto done = painted.find(found->first);
+    if (done == painted.end()) done = painted.emplace(found->first, paint(found->second(), pictureSize(found->first))).first;
     return done->second;
 }
 
 std::vector<std::string> drawnSpriteNames() {
     std::vector<std::string> names;
     for (const auto& [k, v] : recipes()) names.push_back(k);
+    for (const auto& [k, v] : storyRecipes()) names.push_back(k);
     return names;
 }
 

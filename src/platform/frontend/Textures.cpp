@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Services.hpp"
+#include "platform/frontend/Settings.hpp"
 #include "platform/frontend/Sprites.hpp"
 
 namespace platform::frontend {
@@ -41,6 +42,14 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::font(int pixelHeight) {
     if (auto it = fonts_.find(pixelHeight); it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_WasInit() ? TTF_OpenFont(fontPath_.c_str(), pixelHeight) : nullptr;
+    // A file that is no font would make every text vanish; the default font stands in for it.
+    const std::string fallback = Settings{}.font;
+    if (!f && TTF_WasInit() && fontPath_ != fallback) {
+        log_.error("font " + fontPath_ + " cannot be opened: " + TTF_GetError() + " - using " + fallback);
+        reported_ = true;
+        fontPath_ = fallback;
+        f = TTF_OpenFont(fontPath_.c_str(), pixelHeight);
+    }
     if (!f && !reported_) {
         reported_ = true;
         log_.error("font " + fontPath_ + " cannot be opened: " + TTF_GetError());

@@ -9,6 +9,7 @@
 #include "hero/heroStats.hpp"
 #include "platform/Button.hpp"
 #include "platform/Content.hpp"
+#include "platform/ProgressStore.hpp"
 #include "platform/Simulator.hpp"
 #include "platform/Stage.hpp"
 #include "platform/frontend/Layout.hpp"
@@ -23,6 +24,8 @@ struct Scene {
     platform::Stage stage;
     explicit Scene(int index) : stage(platform::Content::load(platform::defaultContentFolder()), index) {
         stage.useTemporaryDataFolder();
+        // A returning player: the arena's first-visit training is behind them.
+        stage.engine.progress().setSection("training", {{"seen", true}});
         stage.step();
     }
     void click(const std::string& path) {

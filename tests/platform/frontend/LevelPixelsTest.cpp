@@ -7,6 +7,7 @@
 #include "hero/health.hpp"
 #include "platform/Button.hpp"
 #include "platform/Content.hpp"
+#include "platform/ProgressStore.hpp"
 #include "platform/Simulator.hpp"
 #include "platform/Stage.hpp"
 #include "platform/frontend/Layout.hpp"
@@ -21,6 +22,8 @@ struct Level {
     platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 1};
     Level() {
         stage.useTemporaryDataFolder();
+        // A returning player: the arena's first-visit training is behind them.
+        stage.engine.progress().setSection("training", {{"seen", true}});
         stage.step();
     }
     Picture draw(int w, int h) {

@@ -1,0 +1,32 @@
+#include "platform/ContentProbe.hpp"
+
+#include "platform/Content.hpp"
+#include "platform/Describe.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Errors.hpp"
+
+namespace platform {
+
+ProbeOutcome probeContent(std::string_view input, const std::string& dataFolder, int maxObjects) {
+    std::string scene(input);
+    std::string templates = "{}";
+    if (const auto cut = scene.find("\n---\n"); cut != std::string::npos) {
+        templates = scene.substr(cut + 5);
+        scene.resize(cut);
+    }
+    ClassRegistry::instance().resetStatics();
+    Engine engine;
+    engine.log.setEcho(false);
+    engine.dataFolder = dataFolder;
+    engine.maxObjects = maxObjects;
+    try {
+        engine.setContent(Content::fromText({scene}, templates));
+        engine.loadSceneNow(0);
+    } catch (const ContentError&) {
+        return ProbeOutcome::Refused;
+    }
+    for (int frame = 0; frame < 5; ++frame) engine.runFrame(1.0 / 30.0);
+    return ProbeOutcome::Loaded;
+}
+
+}  // namespace platform
