@@ -134,6 +134,15 @@ async function shoot(page, name) {
 async function playLevel(page, fingers, shots) {
   await tap(page, fingers, '/Canvas/Arena');
   await until('the level', async () => (await state(page))?.scene === 1);
+  // The first visit shows the training card first: its pictures are tapped through to the start card.
+  await until('the start card', async () => {
+    const s = await state(page);
+    const start = s && s.buttons.find((b) => b.path.endsWith('/StartCard/Start'));
+    const card = s && s.buttons.find((b) => b.path.includes('Training'));
+    if (start) return true;
+    if (card) await tap(page, fingers, card.path);
+    return false;
+  }, 30000);
   await tap(page, fingers, '/StartCard/Start');
   await sleep(300);
   const hero0 = (await probe(page, '/Hero')).position;
