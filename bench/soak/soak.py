@@ -4,7 +4,8 @@
 In rounds of two minutes the hero wanders the arena at random (a new direction every two
 seconds, from a fixed seed), then goes into the spawn area and holds there for 20 seconds. It
 fires its primary weapon four times a second, holds the developer key "v" and has its health
-refilled twice a second, so it plays the whole hour. Snapshots of the state are taken at chosen minutes.
+refilled twice a second, so it plays the whole hour; each time it clears the level it plays it
+again. Snapshots of the state are taken at chosen minutes.
 Peak memory is measured for two runs of the same play, each keeping one snapshot: the first
 minutes alone (the baseline) and the whole session; the report gives the ratio of the two, and
 a third run gives the object counts over time.
@@ -44,6 +45,11 @@ def play_script(minutes, snapshots, seed):
         axis(start + 98 * FPS + FPS * 3 // 2, 0, 0)
     for frame in range(10, last, FPS // 4):
         steps.append({"frame": frame, "click": "/Canvas/PrimaryWeapon"})
+    # A cleared level stops its fight; the player then plays it again from its start card. A
+    # click on a hidden panel's button does nothing, so these wait for the win.
+    for frame in range(20, last, 10 * FPS):
+        steps.append({"frame": frame, "click": "/Canvas/LevelComplete/Again"})
+        steps.append({"frame": frame + 2, "click": "/Canvas/PauseMenu/StartCard/Start"})
     # The hero may be swarmed faster than "v" heals; it is kept alive so the hour is played.
     for frame in range(30, last, FPS // 2):
         steps.append({"frame": frame, "static": {"key": "health.HP", "value": 100}})

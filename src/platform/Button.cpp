@@ -67,6 +67,7 @@ std::string describeAction(const ButtonCall& c) {
         case ButtonCall::Kind::Show: return "show";
         case ButtonCall::Kind::Hide: return "hide";
         case ButtonCall::Kind::LoadScene: return "loadScene " + std::to_string(c.scene);
+        case ButtonCall::Kind::Press: return c.press == VirtualButton::Jump ? "press Jump" : "press Fire1";
         case ButtonCall::Kind::Operation: break;
     }
     return c.behaviour + "." + c.operation;
@@ -77,7 +78,7 @@ std::string describeAction(const ButtonCall& c) {
 ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
     if (!j.is_object())
         throwType("{\"object\": path, \"behaviour\": class, \"operation\": name}, {\"show\": path}, "
-                  "{\"hide\": path} or {\"loadScene\": index}",
+                  "{\"hide\": path}, {\"loadScene\": index} or {\"press\": \"Fire1\"|\"Jump\"}",
                   j);
     ButtonCall c;
     if (j.contains("show") || j.contains("hide")) {
@@ -92,6 +93,11 @@ ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
             throwType("a build index (0 or more)", j["loadScene"]);
         c.kind = ButtonCall::Kind::LoadScene;
         c.scene = j["loadScene"].get<int>();
+    } else if (j.contains("press")) {
+        refuseUnknownKeys(j, {"press", "onlyIfChanged"});
+        if (j["press"] != "Fire1" && j["press"] != "Jump") throwType("\"Fire1\" or \"Jump\"", j["press"]);
+        c.kind = ButtonCall::Kind::Press;
+        c.press = j["press"] == "Jump" ? VirtualButton::Jump : VirtualButton::Fire1;
     } else if (j.contains("object") && j.contains("behaviour") && j.contains("operation")) {
         refuseUnknownKeys(j, {"object", "behaviour", "operation", "onlyIfChanged"});
         loadOperation(c, j, ctx);
@@ -111,6 +117,7 @@ Json FieldCodec<ButtonCall>::save(const ButtonCall& c) {
         case ButtonCall::Kind::Show: j = Json{{"show", FieldCodec<ObjectRef>::save(c.object)}}; break;
         case ButtonCall::Kind::Hide: j = Json{{"hide", FieldCodec<ObjectRef>::save(c.object)}}; break;
         case ButtonCall::Kind::LoadScene: j = Json{{"loadScene", c.scene}}; break;
+        case ButtonCall::Kind::Press: j = Json{{"press", c.press == VirtualButton::Jump ? "Jump" : "Fire1"}}; break;
     }
     if (c.onlyIfChanged)
         j["onlyIfChanged"] = Json{{"object", FieldCodec<ObjectRef>::save(c.onlyIfChanged->object)},
@@ -176,6 +183,7 @@ void Button::runAction(const ButtonCall& call, const std::vector<Json>& watchedB
                     throw ContentError("no scene has build index " + std::to_string(call.scene));
                 e.requestSceneLoad(call.scene);
                 return;
+            case ButtonCall::Kind::Press: e.input.pressButton(call.press); return;
             case ButtonCall::Kind::Operation: break;
         }
         if (Component* target = componentOf(call.object.get(), call.behaviour))

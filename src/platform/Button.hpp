@@ -7,6 +7,7 @@
 
 #include "platform/Describe.hpp"
 #include "platform/InputField.hpp"  // the other touchable widget
+#include "platform/Services.hpp"
 
 namespace platform {
 
@@ -19,16 +20,18 @@ struct WatchedField {
 };
 
 /// One action of a click, wired by content: an operation of a behaviour on an object, or one of
-/// the engine's own actions (show or hide an object, load a scene by build index). With a watched
+/// the engine's own actions (show or hide an object, load a scene by build index, press a virtual
+/// button for the coming frame, as the on-screen jump and fire buttons do). With a watched
 /// field it runs only when an earlier action of the same click changed that field, so a toast
 /// follows only a purchase that went through.
 struct ButtonCall {
-    enum class Kind { Operation, Show, Hide, LoadScene };
+    enum class Kind { Operation, Show, Hide, LoadScene, Press };
     Kind kind = Kind::Operation;
     ObjectRef object;
     std::string behaviour;
     std::string operation;
     int scene = -1;
+    VirtualButton press = VirtualButton::Fire1;
     std::optional<WatchedField> onlyIfChanged;
     bool operator==(const ButtonCall&) const = default;
 };

@@ -312,6 +312,11 @@ void Engine::runBegins() {
     pendingBegins_.resize(waiting);
 }
 
+float Engine::physicsAlpha() const {
+    if (time.fixedDeltaTime <= 0.0f) return 0.0f;
+    return std::clamp(static_cast<float>(accumulator_ / time.fixedDeltaTime), 0.0f, 1.0f);
+}
+
 void Engine::runPhysicsSteps(float scaledDelta) {
     const float step = time.fixedDeltaTime;
     if (step <= 0.0f) return;

@@ -115,6 +115,9 @@ public:
     void onActivityChanged(Object& o);
 
     PhysicsWorld& physics() { return *physics_; }
+    /// How far the scaled time has run into the next physics step, 0 to 1: what drawing between
+    /// two steps needs.
+    float physicsAlpha() const;
     AudioBackend& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
     /// Optional listener told after each frame (front ends draw, simulators record).

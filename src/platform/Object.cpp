@@ -76,6 +76,16 @@ Vec3 Object::inverseTransformPoint(Vec3 world) const {
                 safeDiv(unrotated.z, localScale_.z));
 }
 
+Vec3 Object::up() const {
+    // Only the signs of the scales count: a stretched parent does not bend its children's aim.
+    const auto mirrored = [](Vec3 d, Vec3 scale) {
+        return Vec3(scale.x < 0.0f ? -d.x : d.x, scale.y < 0.0f ? -d.y : d.y, scale.z < 0.0f ? -d.z : d.z);
+    };
+    Vec3 d(0.0f, 1.0f, 0.0f);
+    for (const Object* o = this; o; o = detail::resolveObject(o->parent_)) d = o->localRotation_ * mirrored(d, o->localScale_);
+    return d;
+}
+
 Vec3 Object::lossyScale() const {
     if (Object* p = detail::resolveObject(parent_)) return p->lossyScale() * localScale_;
     return localScale_;

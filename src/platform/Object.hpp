@@ -57,8 +57,9 @@ public:
     Vec3 lossyScale() const;
     void setPosition(Vec3 p);
     void setRotation(Quat q);
-    /// The rotation applied to (0, 1, 0).
-    Vec3 up() const { return rotation() * Vec3(0.0f, 1.0f, 0.0f); }
+    /// (0, 1, 0) as drawn: turned by the rotations and mirrored by the negative scales up the
+    /// hierarchy, so a gun on a hero mirrored to face left points left.
+    Vec3 up() const;
     /// Turns the object so that its up direction is `v`; a zero `v` keeps the rotation.
     void setUp(Vec3 v);
     /// Rotates by `degrees` about one of the object's own axes.

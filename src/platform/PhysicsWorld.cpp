@@ -143,6 +143,7 @@ void PhysicsWorld::pushTeleports() {
         }
         if (!rb->hidden) rb->pushVelocity();
         rb->applyPendingForce();
+        rb->stepStart = Vec2(rb->body()->GetPosition().x, rb->body()->GetPosition().y);
     }
 }
 

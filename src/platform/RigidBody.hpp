@@ -46,6 +46,8 @@ class RigidBody : public Component {
     void pullVelocity();
     void refreshMass();
     std::uint32_t syncedVersion = 0;
+    /// Where the body was when the last physics step began (after any teleport), for drawing between steps.
+    Vec2 stepStart{0.0f};
     float syncedAngle = 0.0f;
     bool hidden = false;
 

@@ -131,7 +131,8 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
     }
     held_.insert(name);
     device_ = InputDevice::Keyboard;
-    if (name == "space") jump_ = true;
+    // Jump is read only by the side-view stage; the top-down level leaves it alone.
+    if (name == "space" || name == "up") jump_ = true;
     if (name == "left ctrl" || name == "j") fire1_ = true;
     if (name == "escape") clickPauseButton(engine, renderer);
     clickBoundButton(name, engine, renderer);

@@ -7,6 +7,8 @@
 
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/RigidBody.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -28,10 +30,14 @@ constexpr float shakeUnits = 0.22f;
 std::uint64_t key(SlotId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
 
 bool carriesCamera(const Object& o) {
+    if (const Camera* c = o.find<Camera>(); c && c->isLive()) return true;
     for (const auto& c : o.components())
         if (c->classInfo().name == "cam" && c->isLive()) return true;
     return false;
 }
+
+/// A jump farther than this between two steps is a teleport, not motion to draw in between.
+constexpr float teleportUnits = 1.5f;
 
 }  // namespace
 
@@ -50,6 +56,7 @@ void Renderer::draw(Engine& engine, const Overlay& overlay, float realSeconds) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     view_.screen = Screen{std::max(w, 1), std::max(h, 1)};
     animationTime_ = static_cast<float>(engine.time.timeSinceStart);
+    physicsAlpha_ = engine.physicsAlpha();
     collect(engine);
     updateView(realSeconds);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -66,6 +73,8 @@ void Renderer::collect(Engine& engine) {
     world_.clear();
     ui_.clear();
     hasCamera_ = false;
+    smoothBodies_ = false;
+    cameraLag_ = Vec2(0.0f);
     sequence_ = 0;
     seenShakes_.clear();
     for (SlotId id : engine.roots())
@@ -79,6 +88,10 @@ void Renderer::collectObject(const Object& o, int parentOrder) {
     if (!hasCamera_ && carriesCamera(o)) {
         hasCamera_ = true;
         cameraAt_ = Vec2(o.position());
+        if (const Camera* c = o.find<Camera>(); c && c->isLive()) {
+            smoothBodies_ = true;
+            if (const Object* followed = c->rideWith.tryGet()) cameraLag_ = lagOf(*followed);
+        }
         watchShake(o);
         for (SlotId c : o.childIds())
             if (Object* child = detail::resolveObject(c)) watchShake(*child);
@@ -111,7 +124,7 @@ void Renderer::watchShake(const Object& o) {
 void Renderer::updateView(float realSeconds) {
     const Screen screen = view_.screen;
     view_.pixelsPerUnit = static_cast<float>(screen.height) / settings_.viewHeight;
-    view_.centre = hasCamera_ ? cameraAt_ : Vec2(0.0f);
+    view_.centre = hasCamera_ ? cameraAt_ + cameraLag_ : Vec2(0.0f);
     // As the engine does with a frame, a stalled or odd frame time (a replayed file's) counts as at
     // most a third of a second, so the shake always runs down.
     realSeconds = std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, 1.0f / 3.0f) : 0.0f;
@@ -162,6 +175,18 @@ void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 at, Co
     const Vec2 centre = at + Vec2((0.5f - pivot.x) * static_cast<float>(img.width),
                                   (pivot.y - 0.5f) * static_cast<float>(img.height));
     drawCentred(*batch_, img.texture, img.width, img.height, centre, toSdl(color));
+}
+
+Vec2 Renderer::lagOf(const Object& o) const {
+    if (!smoothBodies_) return Vec2(0.0f);
+    for (const Object* p = &o; p; p = p->parent().tryGet()) {
+        const RigidBody* rb = p->find<RigidBody>();
+        if (!rb || !rb->isLive() || rb->hidden || !rb->body()) continue;
+        // Drawn where the body was a share of the step ago: between the step's start and its end.
+        const Vec2 lag = (rb->stepStart - Vec2(p->position())) * (1.0f - physicsAlpha_);
+        return glm::length(lag) < teleportUnits ? lag : Vec2(0.0f);
+    }
+    return Vec2(0.0f);
 }
 
 bool Renderer::isReachable(SlotId button) const {

@@ -51,7 +51,7 @@ struct Hit {
     SlotId component;
 };
 
-/// Draws a scene: the world seen by the camera (the object carrying `cam`), then the
+/// Draws a scene: the world seen by the camera (the object carrying `cam` or a Camera), then the
 /// screen-space widgets, then the controls' overlay.
 ///
 /// World: every live SpriteRenderer as a quad through its object's whole transform (turns, the
@@ -109,6 +109,8 @@ private:
     void drawWidgets(const Overlay& overlay);
     void drawUiItem(const UiItem& item, const Overlay& overlay);
     void drawOverlay(const Overlay& overlay);
+    /// How far behind its physics position an object is drawn between two steps (0 without a Camera).
+    Vec2 lagOf(const Object& o) const;
     void drawCaret(const InputField& field, const Rect& box, std::size_t cursor, Color ink);
     /// Draws a text with its `pivot` (a fraction of its box, y up; the middle by default) at `at`.
     void drawLabel(const std::string& text, float pixelHeight, Vec2 at, Color color, float wrapWidth,
@@ -123,6 +125,9 @@ private:
     View view_;
     bool hasCamera_ = false;
     Vec2 cameraAt_{0.0f};
+    Vec2 cameraLag_{0.0f};
+    bool smoothBodies_ = false;
+    float physicsAlpha_ = 0.0f;
     float shake_ = 0.0f;
     float clock_ = 0.0f;
     float animationTime_ = 0.0f;

@@ -21,7 +21,11 @@ Renderer::Pose poseOf(const Object& o, Vec2 size, float t) {
     Renderer::Pose p;
     const Animator* a = o.find<Animator>();
     if (!a) return p;
-    if (std::abs(a->getFloat("Speed")) > 0.05f) p.shift.y = std::abs(std::sin(t * 14.0f)) * 0.08f * size.y;
+    // Running: a bob and a lean into the run (the mirrored scale turns the lean with the facing).
+    if (std::abs(a->getFloat("Speed")) > 0.05f) {
+        p.shift.y = std::abs(std::sin(t * 14.0f)) * 0.08f * size.y;
+        p.turnDegrees = -8.0f * std::min(std::abs(a->getFloat("Speed")), 1.0f);
+    }
     if (a->getBool("isJump")) p.stretch = {0.88f, 1.14f};
     if (a->getBool("snaikRun")) p.turnDegrees = std::sin(t * 12.0f) * 10.0f;
     return p;
@@ -50,9 +54,10 @@ void Renderer::drawWorld() {
         Object* o = item.object.tryGet();
         Component* c = detail::resolveComponent(item.component);
         if (!o || !c) continue;
+        const Vec3 lag(lagOf(*o), 0.0f);
         if (item.kind == WorldItem::Text) {
             const auto& t = static_cast<const WorldText&>(*c);
-            const Vec2 at = view_.toScreen(o->position());
+            const Vec2 at = view_.toScreen(o->position() + lag);
             const float px = t.size * view_.pixelsPerUnit;
             drawLabel(t.text, px, at + Vec2(2.0f, 2.0f), Color(0.0f, 0.0f, 0.0f, 0.7f * t.color.a), 0.0f);
             drawLabel(t.text, px, at, t.color, 0.0f);
@@ -82,11 +87,12 @@ Vec2 Renderer::tileCounts(const SpriteRenderer& s, Vec2 scale) {
 
 void Renderer::drawSpritePart(const Object& o, const SpriteRenderer& s, const Pose& pose, Vec2 low, Vec2 high) {
     const Quat turn = rotationAboutZ(pose.turnDegrees);
+    const Vec3 lag(lagOf(o), 0.0f);
     const Vec2 local[4] = {{low.x, high.y}, {high.x, high.y}, {high.x, low.y}, {low.x, low.y}};
     Quad corners;
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec3 p = turn * Vec3(local[i], 0.0f) + Vec3(pose.shift, 0.0f);
-        corners[i] = view_.toScreen(o.transformPoint(p));
+        corners[i] = view_.toScreen(o.transformPoint(p) + lag);
     }
     if (offScreen(corners, view_.screen)) return;
     const Quad uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};

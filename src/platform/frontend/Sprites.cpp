@@ -9,6 +9,7 @@
 #include "platform/Math.hpp"
 #include "platform/frontend/ItemSprites.hpp"
 #include "platform/frontend/SpriteShapes.hpp"
+#include "platform/frontend/StageSprites.hpp"
 #include "platform/frontend/StorySprites.hpp"
 
 namespace platform::frontend {
@@ -267,11 +268,12 @@ Pixels paint(const std::vector<Layer>& layers, int size) {
     return out;
 }
 
-/// The recipe of a name, from the game's sprites or the story's pictures, with its table key.
+/// The recipe of a name, from the game's sprites, the story's or the stage's pictures, with its table key.
 const std::pair<const std::string, Recipe>* findRecipe(std::string_view name) {
     const std::string_view wanted = canonical(name);
     if (auto it = recipes().find(wanted); it != recipes().end()) return &*it;
     if (auto it = storyRecipes().find(wanted); it != storyRecipes().end()) return &*it;
+    if (auto it = stageRecipes().find(wanted); it != stageRecipes().end()) return &*it;
     return nullptr;
 }
 
@@ -297,6 +299,7 @@ std::vector<std::string> drawnSpriteNames() {
     std::vector<std::string> names;
     for (const auto& [k, v] : recipes()) names.push_back(k);
     for (const auto& [k, v] : storyRecipes()) names.push_back(k);
+    for (const auto& [k, v] : stageRecipes()) names.push_back(k);
     return names;
 }
 
