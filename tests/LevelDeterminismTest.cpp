@@ -34,7 +34,7 @@ const char* const play = R"([
 // FNV-1a, 64 bits: small, stable across platforms, and plenty to tell two dumps apart.
 std::uint64_t fnv1a(const std::string& text) {
     std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return h;
 }
 

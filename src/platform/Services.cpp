@@ -5,9 +5,9 @@
 
 namespace platform {
 
-bool Input::pressedThisFrame(VirtualButton b) const { return pressed_[static_cast<int>(b)]; }
+bool Input::pressedThisFrame(VirtualButton b) const { return pressed_[static_cast<std::size_t>(b)]; }
 
-void Input::setAxis(Axis a, float value) { axes_[static_cast<int>(a)] = std::clamp(value, -1.0f, 1.0f); }
+void Input::setAxis(Axis a, float value) { axes_[static_cast<std::size_t>(a)] = std::clamp(value, -1.0f, 1.0f); }
 
 void Input::setKey(std::string_view key, bool held) {
     if (held)

@@ -32,7 +32,7 @@ enum class VirtualButton { Fire1, Jump };
 class Input {
 public:
     /// The axis value in -1..1.
-    float axis(Axis a) const { return axes_[static_cast<int>(a)]; }
+    float axis(Axis a) const { return axes_[static_cast<std::size_t>(a)]; }
     /// Whether the virtual button went down in this frame.
     bool pressedThisFrame(VirtualButton b) const;
     /// Whether the key (by name, "a", "space", "left") is held.
@@ -41,7 +41,7 @@ public:
     /// Sets an axis; values are limited to -1..1.
     void setAxis(Axis a, float value);
     /// Presses a virtual button for the coming frame only.
-    void pressButton(VirtualButton b) { pending_[static_cast<int>(b)] = true; }
+    void pressButton(VirtualButton b) { pending_[static_cast<std::size_t>(b)] = true; }
     /// Holds or releases a key.
     void setKey(std::string_view key, bool held);
     /// Called by the frame loop at the start of a frame: this frame's presses become visible.

@@ -44,7 +44,7 @@ inline Shape polygon(std::vector<Vec2> v) {
 inline Shape star(int points, float outer, float inner, float turnDegrees = 0.0f) {
     std::vector<Vec2> v;
     for (int i = 0; i < points * 2; ++i) {
-        const float a = glm::radians(90.0f + turnDegrees) + static_cast<float>(i) * glm::pi<float>() / points;
+        const float a = glm::radians(90.0f + turnDegrees) + static_cast<float>(i) * glm::pi<float>() / static_cast<float>(points);
         const float r = i % 2 == 0 ? outer : inner;
         v.push_back({std::cos(a) * r, std::sin(a) * r});
     }

@@ -236,15 +236,15 @@ int pictureSize(std::string_view name) {
 
 /// Paints the layers with 3x3 samples a pixel; edges come out smooth.
 Pixels paint(const std::vector<Layer>& layers, int size) {
-    Pixels out{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    Pixels out{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
     constexpr int n = 3;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             Color sum(0.0f);  // premultiplied
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
-                    const Vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / n) / size * 2.0f - 1.0f,
-                                 1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / n) / size * 2.0f};
+                    const Vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n)) / static_cast<float>(size) * 2.0f - 1.0f,
+                                 1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n)) / static_cast<float>(size) * 2.0f};
                     Color c(0.0f);
                     auto over = [&c](Color top) {
                         const Vec3 rgb = Vec3(top) * top.a + Vec3(c) * (1.0f - top.a);
@@ -261,7 +261,7 @@ Pixels paint(const std::vector<Layer>& layers, int size) {
                 }
             sum /= static_cast<float>(n * n);
             const Vec3 rgb = sum.a > 0.0f ? Vec3(sum) / sum.a : Vec3(0.0f);
-            auto* px = &out.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            auto* px = &out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
             for (int i = 0; i < 3; ++i) px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[i], 0.0f, 1.0f) * 255.0f));
             px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(sum.a, 0.0f, 1.0f) * 255.0f));
         }
