@@ -42,18 +42,24 @@ private:
     const ClassInfo* info_ = nullptr;
 };
 
-/// A component with game logic. Hooks run on the game thread in this order each frame:
-/// begin (once, before any other hook), physicsTick (per fixed step), contact hooks (after each
-/// step), tick, lateTick. A hook that a class does not override does nothing.
+/// A component with game logic. Hooks run on the game thread in this order each frame (the whole
+/// frame is set out in FrameLoop.cpp): begin, then per fixed step physicsTick and the contact
+/// hooks, then tick, lateTick; destroyed objects go last. A hook not overridden does nothing.
 class Behaviour : public Component {
 public:
+    /// Once, at the first begin pass that finds it live, before any other hook of it.
     virtual void begin() {}
+    /// Once a frame after the physics steps, with the frame's scaled deltaTime.
     virtual void tick() {}
+    /// Once per fixed physics step, before the step, with deltaTime = fixedDeltaTime.
     virtual void physicsTick() {}
+    /// Once a frame after every behaviour's tick, before destroyed objects are removed.
     virtual void lateTick() {}
-    /// Another collider entered a trigger area of this object, or this object's trigger entered another.
+    /// After the step that found it: another collider entered a trigger area of this object, or
+    /// this object's trigger entered another.
     virtual void contactBegin(Object& /*other*/) {}
-    /// The contact ended, also when either side was disabled, deactivated or destroyed.
+    /// After the step that ended it, or at removal: also when either side was disabled,
+    /// deactivated or destroyed.
     virtual void contactEnd(Object& /*other*/) {}
 
     /// Whether begin has run.

@@ -1,0 +1,196 @@
+// The frame loop: one call of Engine::runFrame(unscaledSeconds) does, in this order,
+//   1. input.beginFrame, then advert notifications are delivered;
+//   2. begin: every live behaviour that has not begun runs begin() once, before its other hooks;
+//   3. the clock: unscaled delta capped at 1/3 s, time scale checked (0 to 100, else the last
+//      good one), deltaTime = unscaled x time scale, timeSinceStart advanced;
+//   4. fixed physics steps, as many as the scaled time owes (at most 32 a frame), each one
+//        physicsTick()  on every live begun behaviour, deltaTime = fixedDeltaTime;
+//        the physics step, which only records contacts;
+//        contactBegin(other) / contactEnd(other) to both sides, after the step;
+//        begin for behaviours spawned during the step;
+//   5. begin for behaviours spawned during the steps;
+//   6. tick()      on every live begun behaviour, with the frame's scaled deltaTime;
+//   7. lateTick()  on every live begun behaviour, after every tick;
+//   8. the delete queue is flushed last: delayed destroys count down, then each destroyed object
+//      and its children go (onRemove, survivors hear contactEnd, slots freed);
+//   9. the advert clock advances, frameCount increases;
+//  10. a scene load asked for during the frame replaces the scene (bad content keeps the old);
+//  11. afterFrame, if set (front ends draw, simulators record).
+// A behaviour added during a physicsTick, tick or lateTick pass joins that hook at its next pass.
+// A hook that raises is logged once per behaviour, hook and message, and the frame goes on.
+#include "platform/Engine.hpp"
+
+#include <algorithm>
+
+#include "platform/PhysicsWorld.hpp"
+
+namespace platform {
+
+void Engine::runFrame(double unscaledSeconds) {
+    // A stall (a breakpoint, the app in the background) replays at most a third of a second,
+    // so the hero does not jump across the arena when the game comes back.
+    constexpr double maxFrame = 1.0 / 3.0;
+    const float unscaled = static_cast<float>(std::clamp(unscaledSeconds, 0.0, maxFrame));
+    input.beginFrame();
+    adverts.deliver(*this);
+    runBegins();
+    time.unscaledDeltaTime = unscaled;
+    keepTimeScaleValid();
+    const float scaled = unscaled * time.timeScale;
+    time.deltaTime = scaled;
+    time.timeSinceStart += scaled;
+    runPhysicsSteps(scaled);
+    runBegins();
+    runHook("tick", tickers_, [](Behaviour& b) { b.tick(); });
+    runHook("lateTick", lateTickers_, [](Behaviour& b) { b.lateTick(); });
+    flushDestroys(scaled);
+    adverts.advance(unscaled);
+    ++time.frameCount;
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        try {
+            loadSceneNow(index);
+        } catch (const std::exception& e) {
+            log.error(std::string("scene ") + std::to_string(index) + " could not be loaded: " + e.what());
+        }
+    }
+    if (afterFrame) afterFrame();
+}
+
+template <class Hook>
+void Engine::runHook(const char* name, const std::vector<SlotId>& list, Hook hook) {
+    // Behaviours added during the pass (by spawns) join at the next pass: the count is taken now.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = resolveComponent(list[i]);
+        if (!c) continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (!b.begun_ || !b.isLive()) continue;
+        try {
+            hook(b);
+        } catch (const std::exception& e) {
+            reportHookError(b, name, e);
+        }
+    }
+}
+
+void Engine::runBegins() {
+    // Behaviours spawned by a begin begin in the same pass: the size is re-read every turn. One
+    // that is not live yet keeps its place in the list and begins in a later pass.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < pendingBegins_.size(); ++i) {
+        const SlotId id = pendingBegins_[i];
+        Component* c = resolveComponent(id);
+        if (!c) continue;  // removed before it began
+        auto& b = static_cast<Behaviour&>(*c);
+        if (b.begun_) continue;
+        if (!b.isLive()) {
+            pendingBegins_[waiting++] = id;
+            continue;
+        }
+        b.begun_ = true;
+        try {
+            b.begin();
+        } catch (const std::exception& e) {
+            reportHookError(b, "begin", e);
+        }
+    }
+    pendingBegins_.resize(waiting);
+}
+
+float Engine::physicsAlpha() const {
+    if (time.fixedDeltaTime <= 0.0f) return 0.0f;
+    return std::clamp(static_cast<float>(accumulator_ / time.fixedDeltaTime), 0.0f, 1.0f);
+}
+
+void Engine::runPhysicsSteps(float scaledDelta) {
+    const float step = time.fixedDeltaTime;
+    if (step <= 0.0f) return;
+    accumulator_ += scaledDelta;
+    // Steps are whole; a hair of rounding (0.2 x 0.02 s five times) must still make one.
+    constexpr double slack = 1e-7;
+    // With the frame cap of 1/3 s at most 17 steps are owed; beyond 32 the rest is dropped so a
+    // huge time scale slows the game down instead of freezing it.
+    constexpr int maxSteps = 32;
+    int steps = 0;
+    const float frameDelta = time.deltaTime;
+    while (accumulator_ + slack >= step && steps < maxSteps) {
+        accumulator_ -= step;
+        ++steps;
+        time.deltaTime = step;
+        runHook("physicsTick", physicsTickers_, [](Behaviour& b) { b.physicsTick(); });
+        physics_->step(step);
+        deliverContacts();
+        runBegins();
+    }
+    if (steps == maxSteps) accumulator_ = 0.0;
+    if (accumulator_ < 0.0) accumulator_ = 0.0;
+    time.deltaTime = frameDelta;
+}
+
+void Engine::deliverContacts() {
+    // The events are taken out first, since a hook may end contacts while they are delivered;
+    // the emptied lists swap places so that no step allocates a new one.
+    std::vector<PhysicsWorld::ContactEvent> events = std::move(spareEvents_);
+    events.clear();
+    events.swap(physics_->events());
+    for (const auto& e : events) {
+        Object* a = resolveObject(e.objectA);
+        Object* b = resolveObject(e.objectB);
+        if (!a || !b) continue;
+        deliverContact(*a, *b, e.began);
+        deliverContact(*b, *a, e.began);
+    }
+    events.clear();
+    spareEvents_ = std::move(events);
+}
+
+void Engine::deliverContact(Object& self, Object& other, bool began) {
+    if (self.destroyed_) return;
+    for (std::size_t i = 0; i < self.components_.size(); ++i) {
+        Component& c = *self.components_[i];
+        if (!c.info_->isBehaviour) continue;
+        auto& beh = static_cast<Behaviour&>(c);
+        if (!beh.begun_ || !beh.isLive()) continue;
+        try {
+            if (began)
+                beh.contactBegin(other);
+            else
+                beh.contactEnd(other);
+        } catch (const std::exception& ex) {
+            reportHookError(beh, began ? "contactBegin" : "contactEnd", ex);
+        }
+    }
+}
+
+void Engine::flushDestroys(float scaledDelta) {
+    for (auto& d : delayed_) {
+        d.remaining -= scaledDelta;
+        if (d.remaining <= 0.0f)
+            if (Object* o = resolveObject(d.object)) destroy(*o);
+    }
+    std::erase_if(delayed_, [this](const Delayed& d) { return d.remaining <= 0.0f || !resolveObject(d.object); });
+    if (pendingDestroy_.empty()) return;
+    std::vector<SlotId> tops;
+    tops.swap(pendingDestroy_);
+    removeSubtrees(tops);
+}
+
+void Engine::keepTimeScaleValid() {
+    // Set by behaviours and scripts alike; a value no clock can run at fails with one message and
+    // the last good one stays.
+    const float scale = time.timeScale;
+    if (scale >= 0.0f && scale <= maxTimeScale) {
+        validTimeScale_ = scale;
+        timeScaleRefused_ = false;
+        return;
+    }
+    if (!timeScaleRefused_)
+        log.error("The time scale " + std::to_string(scale) + " was refused (it must lie from 0 to " +
+              std::to_string(static_cast<int>(maxTimeScale)) + "); it stays " + std::to_string(validTimeScale_) + ".");
+    timeScaleRefused_ = true;
+    time.timeScale = validTimeScale_;
+}
+
+}  // namespace platform
