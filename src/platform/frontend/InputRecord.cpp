@@ -28,12 +28,13 @@ std::string toBase64(const std::string& bytes) {
     std::string out;
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+        const unsigned v = (static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 16u) |
+                           (static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8u) |
                            static_cast<unsigned char>(bytes[i + 2]);
         for (int s = 18; s >= 0; s -= 6) out += alphabet[(v >> s) & 63];
     }
     if (i < bytes.size()) {
-        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        unsigned v = static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 16u;
         if (i + 1 < bytes.size()) v |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8u;
         out += alphabet[(v >> 18) & 63];
         out += alphabet[(v >> 12) & 63];
