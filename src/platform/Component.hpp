@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <new>
 #include <string_view>
 
 #include "platform/Handle.hpp"
+#include "platform/Slab.hpp"
 
 namespace platform {
 
@@ -16,6 +19,13 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    // Components of a class lie side by side in creation order, so the frame's passes over
+    // them walk memory in order.
+    static void* operator new(std::size_t size) { return detail::allocateComponent(size); }
+    static void operator delete(void* p, std::size_t size) { detail::releaseComponent(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) { ::operator delete(p, size, a); }
 
     /// The object this component is attached to.
     Object& object() const;

@@ -102,9 +102,7 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
     }
     ++liveObjects_;
     const SlotId id = allocateSlot(objects_, freeObjects_, serial_);
-    if (owned_.size() < objects_.size()) owned_.resize(objects_.size());
-    owned_[id.index].reset(new Object(id));
-    Object& o = *owned_[id.index];
+    Object& o = *new (objectStore_.acquire(id.index)) Object(id);
     objects_[id.index].item = &o;
     o.name = std::move(name);
     if (Object* p = parent.tryGet()) {
@@ -321,7 +319,7 @@ void Engine::removeObject(SlotId id, const std::vector<SlotId>& doomed) {
     slot.item = nullptr;
     ++slot.generation;
     freeObjects_.push_back(id.index);
-    owned_[id.index].reset();
+    objectStore_.destroy(id.index);
 }
 
 void Engine::compactBehaviours() {

@@ -14,6 +14,7 @@
 #include "platform/Object.hpp"
 #include "platform/PhysicsWorld.hpp"
 #include "platform/Services.hpp"
+#include "platform/Slab.hpp"
 #include "platform/Template.hpp"
 
 namespace platform {
@@ -157,7 +158,7 @@ private:
     std::vector<std::uint32_t> freeObjects_;
     std::vector<Slot<Component>> components_;
     std::vector<std::uint32_t> freeComponents_;
-    std::vector<std::unique_ptr<Object>> owned_;  // index matches objects_
+    Slab<Object> objectStore_;  // cell index matches objects_
     std::vector<SlotId> roots_;
     std::vector<SlotId> behaviours_;  // creation order
     std::vector<SlotId> pendingBegins_;  // behaviours whose begin has not run, creation order
