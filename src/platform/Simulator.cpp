@@ -9,11 +9,11 @@
 
 #include "platform/Button.hpp"
 #include "platform/Content.hpp"
-#include "platform/DataFolder.hpp"
 #include "platform/Describe.hpp"
 #include "platform/Dump.hpp"
 #include "platform/Engine.hpp"
 #include "platform/InputField.hpp"
+#include "platform/Launch.hpp"
 #include "platform/ScriptCheck.hpp"
 
 namespace platform {
@@ -117,8 +117,6 @@ void applyStep(Engine& e, const Json& step) {
         });
 }
 
-std::string readText(const std::string& file) { return readContentFile(file); }
-
 }  // namespace
 
 Script Script::parse(const std::string& text, const std::string& file) {
@@ -189,23 +187,20 @@ std::string defaultContentFolder() {
 }
 
 Json runHeadless(const SimulatorOptions& options) {
-    // A run starts as a fresh process would, also when a tool runs several in one process.
-    ClassRegistry::instance().resetStatics();
-    Engine engine;
-    engine.log.setEcho(false);
-    engine.random.seed(options.seed);
-    engine.dataFolder = resolveDataFolder(options.dataDir);
-    engine.setContent(Content::load(options.contentDir.empty() ? defaultContentFolder() : options.contentDir));
-    Script script;
-    if (!options.scriptFile.empty()) script = Script::parse(readText(options.scriptFile), options.scriptFile);
-    engine.loadSceneNow(options.scene);
+    LaunchOptions start;
+    start.scene = options.scene;
+    start.seed = options.seed;
+    start.dataDir = options.dataDir;
+    start.contentDir = options.contentDir;
+    start.scriptFile = options.scriptFile;
+    Launch run(start);
     Json snapshots = Json::array();
     for (std::int64_t f = 0; f < options.frames; ++f) {
-        const bool snap = script.apply(engine, f);
-        engine.runFrame(options.dt);
-        if (snap) snapshots.push_back(dumpState(engine));
+        const bool snap = run.applyScript();
+        run.runFrame(options.dt);
+        if (snap) snapshots.push_back(dumpState(run.engine));
     }
-    Json out = dumpState(engine);
+    Json out = dumpState(run.engine);
     if (!snapshots.empty()) out["snapshots"] = std::move(snapshots);
     return out;
 }

@@ -3,38 +3,66 @@
 #include <filesystem>
 #include <random>
 
-#include "platform/Describe.hpp"
-
 namespace platform {
 
-Stage::Stage(const std::string& sceneText, const std::string& templatesText, std::vector<std::string> moreScenes) {
-    ClassRegistry::instance().resetStatics();
-    useTemporaryDataFolder();
-    engine.log.setEcho(false);
-    std::vector<std::string> scenes{sceneText};
-    for (auto& s : moreScenes) scenes.push_back(std::move(s));
-    engine.setContent(Content::fromText(std::move(scenes), templatesText));
-    engine.loadSceneNow(0);
+namespace {
+
+std::string makeTemporaryFolder() {
+    std::random_device rd;
+    const auto base =
+        std::filesystem::temp_directory_path() / ("arcwood-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(base);
+    return base.string();
 }
 
-Stage::Stage(std::shared_ptr<Content> content, int index) {
-    ClassRegistry::instance().resetStatics();
-    useTemporaryDataFolder();
-    engine.log.setEcho(false);
-    engine.setContent(std::move(content));
-    engine.loadSceneNow(index);
+// A stage keeps the random generator's own start unless it is given a seed.
+LaunchOptions inFolder(LaunchOptions options, const std::string& folder) {
+    options.dataDir = folder;
+    options.echoLog = false;
+    return options;
 }
+
+LaunchOptions sceneOnly(int index) {
+    LaunchOptions o;
+    o.scene = index;
+    o.seed.reset();
+    return o;
+}
+
+std::vector<std::string> allScenes(const std::string& first, std::vector<std::string> more) {
+    more.insert(more.begin(), first);
+    return more;
+}
+
+}  // namespace
+
+Stage::Stage(const std::string& sceneText, const std::string& templatesText, std::vector<std::string> moreScenes)
+    : tempFolder_(makeTemporaryFolder()),
+      launch_(Content::fromText(allScenes(sceneText, std::move(moreScenes)), templatesText),
+              inFolder(sceneOnly(0), tempFolder_)),
+      engine(launch_.engine) {}
+
+Stage::Stage(std::shared_ptr<Content> content, int index)
+    : tempFolder_(makeTemporaryFolder()),
+      launch_(std::move(content), inFolder(sceneOnly(index), tempFolder_)),
+      engine(launch_.engine) {}
+
+Stage::Stage(std::shared_ptr<Content> content, LaunchOptions options)
+    : tempFolder_(makeTemporaryFolder()),
+      launch_(std::move(content), inFolder(std::move(options), tempFolder_)),
+      engine(launch_.engine) {}
 
 Stage::~Stage() {
     engine.clearScene();
-    if (!tempFolder_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(tempFolder_, ec);
-    }
+    std::error_code ec;
+    std::filesystem::remove_all(tempFolder_, ec);
 }
 
 void Stage::step(int frames, double dt) {
-    for (int i = 0; i < frames; ++i) engine.runFrame(dt);
+    for (int i = 0; i < frames; ++i) {
+        launch_.applyScript();
+        launch_.runFrame(dt);
+    }
 }
 
 Object& Stage::object(const std::string& path) const {
@@ -44,13 +72,6 @@ Object& Stage::object(const std::string& path) const {
 }
 
 const std::string& Stage::useTemporaryDataFolder() {
-    if (tempFolder_.empty()) {
-        std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path() / ("arcwood-test-" + std::to_string(rd()) + "-" +
-                                                                    std::to_string(rd()));
-        std::filesystem::create_directories(base);
-        tempFolder_ = base.string();
-    }
     engine.dataFolder = tempFolder_;
     return tempFolder_;
 }

@@ -1,55 +1,41 @@
 #include "platform/frontend/Session.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/DataFolder.hpp"
 #include "platform/InputField.hpp"
-#include "platform/Simulator.hpp"
 #include "platform/frontend/ObjectPath.hpp"
 
 namespace platform::frontend {
 
 namespace {
 
-std::string readText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file + ": cannot be read");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+LaunchOptions launchOptions(const SessionOptions& o) {
+    LaunchOptions l;
+    l.scene = o.scene;
+    l.seed = o.seed;
+    l.dataDir = o.dataDir;
+    l.contentDir = o.contentDir;
+    l.scriptFile = o.scriptFile;
+    l.echoLog = o.echoLog;
+    l.followRecording = o.followRecording;
+    return l;
 }
 
 }  // namespace
 
-Session::Session(const SessionOptions& options) {
-    start(Content::load(options.contentDir.empty() ? defaultContentFolder() : options.contentDir), options);
-}
+Session::Session(const SessionOptions& options)
+    : launch_(launchOptions(options)), engine(launch_.engine), seed_(options.seed), scene_(options.scene) {}
 
-Session::Session(std::shared_ptr<Content> content, const SessionOptions& options) { start(std::move(content), options); }
+Session::Session(std::shared_ptr<Content> content, const SessionOptions& options)
+    : launch_(std::move(content), launchOptions(options)), engine(launch_.engine), seed_(options.seed),
+      scene_(options.scene) {}
 
 Session::~Session() = default;
 
-void Session::start(std::shared_ptr<Content> content, const SessionOptions& options) {
-    ClassRegistry::instance().resetStatics();
-    engine.log.setEcho(options.echoLog);
-    seed_ = options.seed;
-    scene_ = options.scene;
-    engine.random.seed(options.seed);
-    engine.adverts.setFollowing(options.followRecording);
-    engine.dataFolder = resolveDataFolder(options.dataDir);
-    engine.setContent(std::move(content));
-    if (!options.scriptFile.empty())
-        script_ = std::make_unique<Script>(Script::parse(readText(options.scriptFile), options.scriptFile));
-    engine.loadSceneNow(options.scene);
-}
-
 void Session::record(const std::string& path) {
-    if (frame_ != 0) throw std::logic_error("a recording starts before the first frame");
+    if (launch_.frame() != 0) throw std::logic_error("a recording starts before the first frame");
     recorder_ = std::make_unique<InputRecorder>(path, seed_, scene_, engine.dataFolder);
 }
 
@@ -78,15 +64,14 @@ void Session::apply(const FrameInput& in) {
 
 void Session::runFrame(const FrameInput& input) {
     apply(input);
-    if (script_) script_->apply(engine, frame_);
+    launch_.applyScript();
     std::vector<AdvertEvent> ownAdverts = engine.adverts.takeOwnEvents();
     if (recorder_) {
         FrameInput recorded = input;
         recorded.adverts.insert(recorded.adverts.end(), ownAdverts.begin(), ownAdverts.end());
         recorder_->write(recorded);
     }
-    engine.runFrame(input.dt);
-    ++frame_;
+    launch_.runFrame(input.dt);
 }
 
 }  // namespace platform::frontend

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/Engine.hpp"
+#include "platform/Launch.hpp"
 #include "platform/frontend/InputRecord.hpp"
 
 namespace platform {
 class Content;
-class Script;
 }  // namespace platform
 
 namespace platform::frontend {
@@ -25,32 +25,31 @@ struct SessionOptions {
 };
 
 /// One run of the game: the engine with its content, seed and data folder, fed one FrameInput
-/// a frame by the window, a recording or a test. Statics start from their process-start values.
+/// a frame by the window, a recording or a test. It starts as every run does (see Launch).
 class Session {
+    Launch launch_;  // first: the engine below is the launch's
+
 public:
     explicit Session(const SessionOptions& options);
     /// A session on content made in memory (tests).
     Session(std::shared_ptr<Content> content, const SessionOptions& options);
     ~Session();
 
-    Engine engine;
+    Engine& engine;
 
     /// Applies the input (keys, axes, presses, typed texts, clicks) and runs one frame.
     void runFrame(const FrameInput& input);
     /// Records every following frame to a file; only before the first frame, so the recorded
     /// data folder is the one the session starts from.
     void record(const std::string& path);
-    std::int64_t frame() const { return frame_; }
+    std::int64_t frame() const { return launch_.frame(); }
     std::uint32_t seed() const { return seed_; }
 
 private:
-    void start(std::shared_ptr<Content> content, const SessionOptions& options);
     void apply(const FrameInput& input);
 
-    std::unique_ptr<Script> script_;
     std::unique_ptr<InputRecorder> recorder_;
     FrameInput last_;
-    std::int64_t frame_ = 0;
     std::uint32_t seed_ = 1;
     int scene_ = 0;
 };
