@@ -12,10 +12,12 @@
 #include "hero/saveSystem.hpp"
 #include "platform/Dump.hpp"
 #include "platform/Errors.hpp"
+#include "platform/Host.hpp"
 #include "platform/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Renderer.hpp"
+#include "platform/frontend/SdlHost.hpp"
 #ifndef __EMSCRIPTEN__
 #include "platform/frontend/OffscreenRun.hpp"
 #endif
@@ -241,6 +243,10 @@ int runWindow(Options o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every way of running (the window, --headless, --screenshot) asks SDL for the user's data
+    // folder and the program's own folder.
+    static const fe::SdlHost sdlHost;
+    platform::installHost(&sdlHost);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(usage, stdout);

@@ -1,8 +1,9 @@
 #include "platform/DataFolder.hpp"
 
-#include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/Host.hpp"
 
 namespace platform {
 
@@ -13,22 +14,18 @@ std::string withoutTrailingSeparator(std::string p) {
 }
 }  // namespace
 
-std::string resolveDataFolder(const std::string& flagValue) {
+std::string resolveDataFolder(const std::string& flagValue, const Host& host) {
     std::string folder = flagValue;
     if (folder.empty())
         if (const char* env = std::getenv("ARCWOOD_DATA_DIR")) folder = env;
-    if (folder.empty()) {
-        if (char* pref = SDL_GetPrefPath("Arcwood", "arcwood")) {
-            folder = pref;
-            SDL_free(pref);
-        } else {
-            folder = ".";
-        }
-    }
+    if (folder.empty()) folder = host.preferredDataFolder();
+    if (folder.empty()) folder = ".";
     folder = withoutTrailingSeparator(folder);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;
 }
+
+std::string resolveDataFolder(const std::string& flagValue) { return resolveDataFolder(flagValue, host()); }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/Simulator.hpp"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "platform/Describe.hpp"
 #include "platform/Dump.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Host.hpp"
 #include "platform/InputField.hpp"
 #include "platform/Launch.hpp"
 #include "platform/ScriptCheck.hpp"
@@ -170,12 +169,10 @@ bool holdsContent(const std::filesystem::path& folder) {
 // An installed game's content is in the data folder of its prefix, found from the program's own
 // folder first so that a prefix moved elsewhere still works.
 std::string installedContentFolder() {
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path beside = std::filesystem::path(base) / ARCWOOD_CONTENT_FROM_PROGRAM;
-        SDL_free(base);
-        if (holdsContent(beside)) return beside.lexically_normal().string();
-    }
-    return {};
+    const std::string program = host().programFolder();
+    if (program.empty()) return {};
+    const std::filesystem::path beside = std::filesystem::path(program) / ARCWOOD_CONTENT_FROM_PROGRAM;
+    return holdsContent(beside) ? beside.lexically_normal().string() : std::string();
 }
 }  // namespace
 

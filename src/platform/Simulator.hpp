@@ -53,8 +53,8 @@ struct SimulatorOptions {
 /// Runs the game without a window or sound and returns the final dump (with any snapshots).
 Json runHeadless(const SimulatorOptions& options);
 
-/// The folder of the game's content: ARCWOOD_CONTENT, else the installed folder next to the
-/// executable, else the source tree's.
+/// The folder of the game's content: ARCWOOD_CONTENT, else the installed folder beside the
+/// program's folder (as the host finds it), else the source tree's.
 std::string defaultContentFolder();
 
 }  // namespace platform
