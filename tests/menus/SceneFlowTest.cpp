@@ -3,44 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "hero/health.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/ProgressStore.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "menus/LevelPlayHelpers.hpp"
 #include "platform/frontend/Controls.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 
-namespace {
-
-struct Game {
-    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
-    Game() {
-        stage.useTemporaryDataFolder();
-        // A returning player: the arena's first-visit training is behind them.
-        stage.engine.progress().setSection("training", {{"seen", true}});
-        stage.step();
-    }
-    void click(const std::string& path) {
-        stage.get<platform::Button>(path).click();
-        stage.step();
-    }
-    /// From the hub's title card into the running level.
-    void enterLevel() {
-        click("/Canvas/StartCard");
-        click("/Canvas/Arena");
-        stage.step();  // the level's first frame: its behaviours begin
-        click("/Canvas/PauseMenu/StartCard/Start");
-    }
-    bool shown(const std::string& path) const { return stage.object(path).activeInHierarchy(); }
-    float timeScale() const { return stage.engine.time.timeScale; }
-};
-
-}  // namespace
-
 TEST(SceneFlow, HubShowsNoPanelAndItsButtonsSwitchThem) {
-    Game g;
+    HubPlay g;
     EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
     EXPECT_TRUE(g.shown("/Canvas/StartCard"));
     for (const char* panel : {"/Canvas/InventoryPanel", "/Canvas/UpgradePanel", "/Canvas/StorePanel"})
@@ -57,7 +26,7 @@ TEST(SceneFlow, HubShowsNoPanelAndItsButtonsSwitchThem) {
 }
 
 TEST(SceneFlow, LevelStartsPausedResumesAndPausesThroughItsButtons) {
-    Game g;
+    HubPlay g;
     g.click("/Canvas/StartCard");
     g.click("/Canvas/Arena");
     ASSERT_EQ(g.stage.engine.sceneIndex(), 1);
@@ -86,7 +55,7 @@ TEST(SceneFlow, LevelStartsPausedResumesAndPausesThroughItsButtons) {
 }
 
 TEST(SceneFlow, DeathScreenRevivesForJemsOrReturnsToTheHub) {
-    Game g;
+    HubPlay g;
     g.enterLevel();
     arcwood::health::HP = 0.0f;
     g.stage.step();
@@ -101,19 +70,17 @@ TEST(SceneFlow, DeathScreenRevivesForJemsOrReturnsToTheHub) {
 }
 
 TEST(SceneFlow, LevelCompletePanelAppearsOnceTheWaveIsGone) {
-    Game g;
+    HubPlay g;
     g.enterLevel();
     EXPECT_FALSE(g.shown("/Canvas/LevelComplete"));
-    platform::Object& wave = g.stage.object("/Wave");
-    for (int i = 0; i < wave.childCount(); ++i) g.stage.engine.destroy(wave.child(i));
-    g.stage.step(2);
+    g.clearWave();
     EXPECT_TRUE(g.shown("/Canvas/LevelComplete"));
     g.click("/Canvas/LevelComplete/Again");
     EXPECT_EQ(g.stage.engine.sceneIndex(), 1);
 }
 
 TEST(SceneFlow, KeysReachEveryScreenOfTheHubAndTheLevel) {
-    Game g;
+    HubPlay g;
     namespace fe = platform::frontend;
     fe::OffscreenTarget target{960, 540};
     fe::Renderer renderer{target.renderer(), fe::Settings{}, g.stage.engine.log};
