@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <string>
 
+#include "TempFolder.hpp"
 #include "platform/Simulator.hpp"
 
 namespace {
@@ -41,8 +41,7 @@ std::uint64_t fnv1a(const std::string& text) {
 }  // namespace
 
 TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
-    const auto folder = std::filesystem::temp_directory_path() / ("arcwood-determinism-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const TempFolder folder{"arcwood-determinism"};
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "play.json") << play;
     platform::SimulatorOptions options;

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
-
+#include "TempFolder.hpp"
 #include "ads/AdsScenes.hpp"
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
@@ -68,10 +67,8 @@ TEST(AdvertsInTheGame, EveryAdvertButtonOfTheHubNamesTheSameGameIdentifier) {
 }
 
 TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProcess) {
-    std::random_device rd;
-    const std::string kept =
-        (std::filesystem::temp_directory_path() / ("arcwood-adverts-kept-" + std::to_string(rd()))).string();
-    std::filesystem::remove_all(kept);
+    const TempFolder keptFolder{"arcwood-adverts-kept"};
+    const std::string kept = keptFolder.string();
     {
         Game g;
         g.press("/Canvas/StartCard");
@@ -107,7 +104,6 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
     EXPECT_EQ(arcwood::health::adsHealth, 0.0f);
     EXPECT_EQ(again.stats().money, 100);
     EXPECT_FALSE(again.stage.get<platform::Button>("/Canvas/Adverts/MaxHealth").interactable);
-    std::filesystem::remove_all(kept);
 }
 
 TEST(AdvertsInTheGame, AHubVisitedThreeTimesStillGrantsOncePerAdvert) {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 
 #include "EconomyScenes.hpp"
+#include "TempFolder.hpp"
 #include "economy/BuyBuliding.hpp"
 #include "hero/heroStats.hpp"
 #include "platform/Errors.hpp"
@@ -85,6 +85,7 @@ TEST(Buildings, TwoProducingBuildingsGiveTwoCoinsAFrameWhateverTheTimeScale) {
 
 TEST(Buildings, BoughtBuildingsStandAgainAfterASceneLoadAndARestart) {
     const std::string scene = buildingScene(R"("money": 180)");
+    const TempFolder kept{"arcwood-buildings-restart"};
     std::string folder;
     {
         Stage s(scene, "{}", {scene});
@@ -107,8 +108,7 @@ TEST(Buildings, BoughtBuildingsStandAgainAfterASceneLoadAndARestart) {
         s.step(1, frame);
         EXPECT_EQ(copies(s, "Hut"), 0);
         // A restart: a new process reads the file again.
-        const std::filesystem::path copy = std::filesystem::temp_directory_path() /
-                                           ("arcwood-buildings-restart-" + std::to_string(::getpid()) + ".json");
+        const std::filesystem::path copy = kept / "progress.json";
         std::filesystem::copy_file(folder + "/progress.json", copy, std::filesystem::copy_options::overwrite_existing);
         folder = copy.string();
     }

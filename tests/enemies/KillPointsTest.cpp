@@ -3,6 +3,7 @@
 // level-complete panel shows the total.
 #include <gtest/gtest.h>
 
+#include "TempFolder.hpp"
 #include "enemies/enamyHit.hpp"
 #include "enemies/killPoints.hpp"
 #include "enemies/point.hpp"
@@ -10,7 +11,6 @@
 #include "platform/TextLabel.hpp"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -73,15 +73,13 @@ TEST(KillPoints, AScriptedPlayToLevelCompleteEndsWithTheFightStoppedAndThePoints
 }
 
 TEST(KillPoints, TheLevelCompleteScenarioScriptEndsStoppedWithItsPoints) {
-    const auto folder = std::filesystem::temp_directory_path() / ("arcwood-level-complete-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TempFolder folder{"arcwood-level-complete"};
     platform::SimulatorOptions options;
     options.scene = 1;
     options.frames = 300;
     options.dataDir = folder.string();
     options.scriptFile = platform::defaultContentFolder() + "/scripts/level-complete.json";
     const platform::Json dump = platform::runHeadless(options);
-    std::filesystem::remove_all(folder);
     const platform::Json& last = dump["snapshots"].back();
     EXPECT_EQ(last["timeScale"], 0.0);
     EXPECT_EQ(last["statics"]["point.pointcou"], 80);

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
 
+#include "TempFolder.hpp"
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
 #include "platform/Button.hpp"
@@ -30,14 +30,6 @@ const platform::Json& fieldsOf(const platform::Json& object, const std::string& 
     throw std::runtime_error("no " + type + " on " + object["path"].get<std::string>());
 }
 
-struct TempFolder {
-    TempFolder() : path(std::filesystem::temp_directory_path() / ("arcwood-sandbox-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 }  // namespace
 
@@ -47,7 +39,7 @@ TEST(HeroSandbox, TheWalkScriptSteersDiagonallyAndHoldingARaisesMoney) {
     platform::SimulatorOptions o;
     o.scene = sandboxScene;
     o.frames = 60;
-    o.dataDir = data.path.string();
+    o.dataDir = data.path().string();
     o.contentDir = platform::defaultContentFolder();
     o.scriptFile = o.contentDir + "/scripts/hero-walk.json";
     const platform::Json dump = platform::runHeadless(o);
@@ -99,7 +91,7 @@ TEST(HeroSandbox, TheDeathScreenRevivesForTwentyJems) {
 TEST(HeroSandbox, AScriptedVelocityReachesTheHerosBody) {
     // Scenario scripts set a body's velocity through its description; physics must take it up.
     TempFolder data;
-    const std::filesystem::path script = data.path / "push.json";
+    const std::filesystem::path script = data.path() / "push.json";
     std::ofstream(script) << R"([{"frame": 5, "set": {"object": "/Hero", "component": "RigidBody",
                                                     "field": "velocity", "value": [0, -3]}}])";
     platform::ClassRegistry::instance().resetStatics();
@@ -107,7 +99,7 @@ TEST(HeroSandbox, AScriptedVelocityReachesTheHerosBody) {
     o.scene = sandboxScene;
     o.frames = 6;
     o.dt = 0.02;
-    o.dataDir = data.path.string();
+    o.dataDir = data.path().string();
     o.contentDir = platform::defaultContentFolder();
     o.scriptFile = script.string();
     const platform::Json dump = platform::runHeadless(o);

@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "TempFolder.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/FileStore.hpp"
 
@@ -61,8 +62,7 @@ int killRounds() {
 }  // namespace
 
 TEST(SaveUnderKill, EverySurvivingSaveLoads) {
-    const fs::path root = fs::temp_directory_path() / ("arcwood-kill-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TempFolder root{"arcwood-kill"};
     const int frames = 1000000;
     const fs::path content = makeContent(root / "content", 5000);
     const fs::path data = root / "data";
@@ -97,5 +97,4 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     }
     EXPECT_GT(seenSaves, rounds / 2);
     std::printf("%d kills, %d with a save on disk, every one of them loadable\n", rounds, seenSaves);
-    fs::remove_all(root);
 }

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "TempFolder.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/FileStore.hpp"
@@ -65,9 +66,8 @@ const char* const newGame = R"("health": 100, "mana": 50, "money": 10, "jem": 5,
 class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override { saveSystem::libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"; }
-    std::string folder = (fs::temp_directory_path() / ("arcwood-save-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                             .string();
+    const TempFolder temp{std::string("arcwood-save-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::string folder = temp.string();
     void TearDown() override { fs::remove_all(folder); }
     // A stage on this test's data folder, as a fresh process would start it.
     std::unique_ptr<platform::Stage> start(const std::string& fields) {

@@ -2,8 +2,7 @@
 // operation driven, and the dumps show the slot tables and the record after each step.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "TempFolder.hpp"
 #include "platform/Simulator.hpp"
 
 namespace {
@@ -19,15 +18,13 @@ const platform::Json& component(const platform::Json& snapshot, const std::strin
 }  // namespace
 
 TEST(InventoryScenario, TheScriptDrivesEveryOperationAndTheDumpsShowTheTables) {
-    const auto data = std::filesystem::temp_directory_path() / "arcwood-inventory-scenario";
-    std::filesystem::remove_all(data);
+    const TempFolder data{"arcwood-inventory-scenario"};
     platform::SimulatorOptions options;
     options.scene = 0;
     options.frames = 17;
     options.dataDir = data.string();
     options.scriptFile = platform::defaultContentFolder() + "/scripts/inventory.json";
     const platform::Json out = platform::runHeadless(options);
-    std::filesystem::remove_all(data);
     EXPECT_TRUE(out["log"].empty()) << out["log"].dump(2);
     const platform::Json& snaps = out["snapshots"];
     ASSERT_EQ(snaps.size(), 5u);
