@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "hero/heroStats.hpp"
+#include "platform/Describe.hpp"
+#include "platform/TextLabel.hpp"
+
+namespace arcwood {
+
+/// One of the record's upgradable stats, named in content by its field: "health", "mana",
+/// "speed" or "strangth".
+struct ReadoutStat {
+    std::string name = "health";
+    std::int32_t heroStats::*field = &heroStats::health;
+    bool operator==(const ReadoutStat&) const = default;
+};
+
+/// The current value of one stat beside its name on the TextLabel of its object ("Health 125"),
+/// rewritten every frame so a purchase shows at once.
+class statReadout : public platform::Behaviour {
+    ARCWOOD_COMPONENT(statReadout);
+
+    platform::Ref<heroStats> hs;
+    /// The words before the value.
+    std::string caption;
+    ReadoutStat stat;
+
+    void tick() override;
+};
+
+}  // namespace arcwood
+
+namespace platform {
+
+template <>
+struct FieldCodec<arcwood::ReadoutStat> {
+    static std::string typeName() { return "stat"; }
+    static arcwood::ReadoutStat load(const Json& j, LoadContext&);
+    static Json save(const arcwood::ReadoutStat& s) { return s.name; }
+};
+
+}  // namespace platform
