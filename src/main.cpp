@@ -190,6 +190,7 @@ fe::Settings readSettings(platform::Engine& engine) {
 int runHeadlessReplay(const Options& o) {
     std::optional<Replay> replay;
     fe::Session session(sessionOptions(o, replay, false));
+    replay->recording.applySettings();
     const auto& frames = replay->recording.frames;
     for (std::size_t f = 0; f < frames.size() && (!o.framesGiven || static_cast<long long>(f) < o.sim.frames); ++f)
         session.runFrame(frames[f]);
@@ -209,7 +210,9 @@ int runScreenshot(const Options& o) {
     off.hints = o.hints;
     off.replay = replay ? &replay->recording : nullptr;
     off.frames = replay && !o.framesGiven ? static_cast<std::int64_t>(replay->recording.frames.size()) : o.sim.frames;
-    const fe::FrameTimes t = fe::runOffscreen(session, readSettings(session.engine), off);
+    const fe::Settings settings = readSettings(session.engine);
+    if (replay) replay->recording.applySettings();
+    const fe::FrameTimes t = fe::runOffscreen(session, settings, off);
     std::fprintf(stderr, "arcwood: %lld frames at %dx%d; median frame %.2f ms (simulation %.2f ms, drawing %.2f ms)\n",
                  static_cast<long long>(t.frames), o.width, o.height, t.frame, t.simulation, t.drawing);
     if (o.dumpGiven) writeDump(platform::dumpState(session.engine), o.sim.dumpFile);
@@ -222,6 +225,7 @@ int runWindow(Options o) {
     std::optional<Replay> replay;
     auto session = std::make_unique<fe::Session>(sessionOptions(o, replay, true));
     const fe::Settings settings = readSettings(session->engine);
+    if (replay) replay->recording.applySettings();
     if (!o.record.empty()) session->record(o.record);
     auto front = std::make_unique<fe::FrontEnd>(*session, settings);
     // The game saves its record every frame, so the last frame's save is already in the file;

@@ -160,6 +160,33 @@ FrameInput frameFromJson(const Json& j, std::vector<std::string>& keys) {
     return f;
 }
 
+// The game's static that holds the aim assist setting.
+const char* const aimAssistStatic = "aimAssist.on";
+
+/// A static's value is a plain one here; no path or template needs resolving.
+class PlainValues : public LoadContext {
+public:
+    Object& object(const std::string& path) override { throw ContentError("no object " + path + " here"); }
+    Template findTemplate(const std::string& name) override { throw ContentError("no template " + name + " here"); }
+};
+
+/// The settings that steer play, as the game holds them; empty where the game has no such static.
+Json playSettings() {
+    Json settings = Json::object();
+    if (const StaticInfo* on = ClassRegistry::instance().findStatic(aimAssistStatic)) settings["aimAssist"] = on->get();
+    return settings;
+}
+
+void readPlaySettings(const Json& header, InputRecording& r) {
+    if (!header.contains("settings")) return;
+    const Json& settings = header["settings"];
+    if (!settings.is_object()) throw ContentError("\"settings\": expected an object, got " + shown(settings));
+    if (!settings.contains("aimAssist")) return;
+    const Json& aim = settings["aimAssist"];
+    if (!aim.is_boolean()) throw ContentError("\"settings\": \"aimAssist\": expected true or false, got " + shown(aim));
+    r.aimAssist = aim.get<bool>();
+}
+
 /// The recorded data folder: file names and their bytes as base64 text.
 void readFiles(const Json& header, InputRecording& r) {
     if (!header.contains("files")) return;
@@ -187,8 +214,9 @@ InputRecorder::InputRecorder(const std::string& path, std::uint32_t seed, int sc
         if (rel == "settings.json") continue;
         files[rel] = toBase64(readBytes(it->path()));
     }
-    out_ << Json{{"arcwood", magic}, {"version", version}, {"seed", seed}, {"scene", scene}, {"files", files}}.dump()
-         << "\n";
+    const Json header{{"arcwood", magic}, {"version", version}, {"seed", seed}, {"scene", scene},
+                      {"settings", playSettings()}, {"files", files}};
+    out_ << header.dump() << "\n";
     out_.flush();
 }
 
@@ -220,6 +248,7 @@ InputRecording InputRecording::read(const std::string& path) {
                                        std::to_string(version));
                 r.seed = static_cast<std::uint32_t>(wholeNumber(j, "seed", 0, UINT32_MAX));
                 r.scene = static_cast<int>(wholeNumber(j, "scene", 0, INT32_MAX));
+                readPlaySettings(j, r);
                 readFiles(j, r);
                 continue;
             }
@@ -247,6 +276,12 @@ void InputRecording::restoreFiles(const std::string& folder) const {
         out << bytes;
         if (!out) throw std::runtime_error("cannot write " + target.string());
     }
+}
+
+void InputRecording::applySettings() const {
+    PlainValues plain;
+    if (aimAssist)
+        if (const StaticInfo* on = ClassRegistry::instance().findStatic(aimAssistStatic)) on->set(Json(*aimAssist), plain);
 }
 
 TemporaryFolder::TemporaryFolder() {

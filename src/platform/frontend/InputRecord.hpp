@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,11 +30,13 @@ struct FrameInput {
     bool operator==(const FrameInput&) const = default;
 };
 
-/// A play session on file, one JSON object a line: first a header (seed, scene and the data
-/// folder's files at the start), then one line a frame. Keys are written when they change.
+/// A play session on file, one JSON object a line: first a header (seed, scene, the settings that
+/// steer play and the data folder's files at the start), then one line a frame. Keys are written
+/// when they change.
 class InputRecorder {
 public:
-    /// Opens the file and writes the header; raises std::runtime_error when the file cannot be written.
+    /// Opens the file and writes the header, with the aim assist as the game has it now; raises
+    /// std::runtime_error when the file cannot be written.
     InputRecorder(const std::string& path, std::uint32_t seed, int scene, const std::string& dataFolder);
     void write(const FrameInput& frame);
 
@@ -46,6 +49,8 @@ private:
 struct InputRecording {
     std::uint32_t seed = 1;
     int scene = 0;
+    /// The aim assist while it was recorded; empty for recordings that do not say.
+    std::optional<bool> aimAssist;
     /// The data folder's files at the start: relative path and bytes.
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<FrameInput> frames;
@@ -54,6 +59,9 @@ struct InputRecording {
     static InputRecording read(const std::string& path);
     /// Writes the recorded files into a folder (created if missing).
     void restoreFiles(const std::string& folder) const;
+    /// Gives the game the recorded settings, over the player's own; a setting the recording does
+    /// not hold is left as it is.
+    void applySettings() const;
 };
 
 /// A fresh folder under the system's temporary folder, removed with this object.
