@@ -70,10 +70,10 @@ TEST(Template, ABrokenTemplateFailsTheLoad) {
         {R"({"shot": {"children": {"name": "Gun"}}})", "template 'shot': ~: children: expected a list"},
         {R"({"base": {"components": {"Nope": {}}}, "shot": {"base": "base"}})", "unknown class 'Nope'"},
     };
-    for (const auto& [templates, expected] : cases) {
+    for (const auto& [badTemplates, expected] : cases) {
         try {
-            platform::Stage s(R"({"objects": []})", templates);
-            ADD_FAILURE() << "loaded: " << templates;
+            platform::Stage s(R"({"objects": []})", badTemplates);
+            ADD_FAILURE() << "loaded: " << badTemplates;
         } catch (const platform::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
