@@ -7,11 +7,20 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
+# The browser build's libraries (cached after the first run) are made beside the sanitizer build:
+# their configure steps are long and use one core.
+mkdir -p build
+setsid bash scripts/web-deps.sh >build/web-deps.out 2>&1 &
+web_deps=$!
+# A failing step ends the script; the libraries' build (its own process group) ends with it.
+trap 'kill -- "-$web_deps" 2>/dev/null || true' EXIT
+
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+wait "$web_deps" || { cat build/web-deps.out >&2; exit 1; }
 bash scripts/web-test.sh --native build/ci/arcwood
 ctest --preset ci -j "$jobs"
