@@ -134,7 +134,6 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
     // Jump is read only by the side-view stage; the top-down level leaves it alone.
     if (name == "space" || name == "up") jump_ = true;
     if (name == "left ctrl" || name == "j") fire1_ = true;
-    if (name == "escape") clickPauseButton(engine, renderer);
     clickBoundButton(name, engine, renderer);
 }
 
@@ -142,13 +141,6 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
 void Controls::clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer) {
     const auto bound = [&](const Object&, const Button& b) { return namesKey(b.key, key) && renderer.isReachable(b.id()); };
     if (Button* b = firstButton(engine, engine.roots(), bound)) clicks_.push_back(pathOf(b->object()));
-}
-
-void Controls::clickPauseButton(Engine& engine, const Renderer& renderer) {
-    const auto pause = [&](const Object& o, const Button& b) {
-        return o.name.find("Pause") != std::string::npos && renderer.isReachable(b.id());
-    };
-    if (Button* b = firstButton(engine, engine.roots(), pause)) clicks_.push_back(pathOf(b->object()));
 }
 
 void Controls::focus(SlotId field, Engine* engine) {
@@ -382,10 +374,7 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
                 case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine, renderer); break;
                 case SDL_CONTROLLER_BUTTON_START:
                     // Start is Escape: it pauses the level and closes a hub panel.
-                    if (down) {
-                        clickPauseButton(engine, renderer);
-                        clickBoundButton("escape", engine, renderer);
-                    }
+                    if (down) clickBoundButton("escape", engine, renderer);
                     break;
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad_.x = down ? -1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad_.x = down ? 1.0f : 0.0f; break;

@@ -22,8 +22,9 @@ namespace platform::frontend {
 /// Turns touches, the mouse (one finger), the keyboard and game controllers into the game's
 /// input: the virtual stick, arrow keys and a controller's left stick feed the axes, buttons under
 /// a finger are clicked on release, space (A) is "Jump", left ctrl or j (B, right trigger) is
-/// "Fire1", Escape (Start) clicks the pause button, and a key clicks the first reachable button
-/// that names it in its `key` (one key name or several, separated by commas: "space,j").
+/// "Fire1", and a key clicks the first reachable button that names it in its `key` (one key name
+/// or several, separated by commas: "space,j"); a controller's Start is Escape, which the pause
+/// button binds.
 /// Every key also reaches the game by its name, so the developer keys work.
 class Controls {
 public:
@@ -61,7 +62,6 @@ private:
     };
     float stickRadius(const Renderer& renderer) const;
     Vec2 stickAxes(const Renderer& renderer) const;
-    void clickPauseButton(Engine& engine, const Renderer& renderer);
     void clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer);
     void typeText(const std::string& text, Engine& engine);
     /// Editing keys of the focused field (backspace, delete, arrows, home, end); false for other keys.

@@ -1,5 +1,5 @@
 // The touch controls as a player's fingers use them: the stick, buttons clicked on release,
-// several fingers at once, Escape for the pause button, keys by name and typing in a field.
+// several fingers at once, Escape for the button binding it, keys by name and typing in a field.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -23,7 +23,7 @@ namespace {
 const char* const scene = R"({"objects": [
   {"name": "Canvas", "children": [
     {"name": "Fire", "components": {"Button": {"anchor": [1, 0], "size": [200, 200], "offset": [-150, 150]}}},
-    {"name": "PauseButton", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80]}}},
+    {"name": "PauseButton", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80], "key": "escape"}}},
     {"name": "Hidden", "components": {"Button": {"anchor": [0.5, 0], "size": [100, 100], "offset": [0, 100]}}},
     {"name": "Cover", "components": {"Image": {"anchor": [0.5, 0], "size": [300, 300], "offset": [0, 100]}}},
     {"name": "Code", "components": {"InputField": {"anchor": [0.5, 0.5], "size": [400, 80]}}}
@@ -137,6 +137,35 @@ TEST(Controls, EscapeClicksTheFirstLivePauseButton) {
     r.controls.key("escape", false, r.stage.engine, r.renderer);
     r.controls.key("escape", true, r.stage.engine, r.renderer);
     EXPECT_TRUE(r.frame().clicks.empty());
+}
+
+TEST(Controls, ThePauseKeyClicksTheButtonBindingItWhateverItsName) {
+    // Escape and a controller's Start reach the button by its key, not by its name; a button
+    // named like a pause button without the key is left alone.
+    const auto scene = [](const char* name, const char* key) {
+        return std::string(R"({"objects": [{"name": "Canvas", "children": [
+          {"name": "PauseLike", "components": {"Button": {"anchor": [0, 1], "size": [100, 100], "offset": [80, -80]}}},
+          {"name": ")") + name + R"(", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80], "key": ")" +
+               key + R"("}}}]}]})";
+    };
+    SDL_Event start{};
+    start.type = SDL_CONTROLLERBUTTONDOWN;
+    start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    for (const char* name : {"Menu", "Halt", "II"})
+        for (const char* key : {"escape", "p,escape"}) {
+            platform::Stage s(scene(name, key));
+            s.step();
+            OffscreenTarget target(width, height);
+            Renderer r(target.renderer(), Settings{}, s.engine.log);
+            r.draw(s.engine, {}, 0.016f);
+            Controls c{Settings{}};
+            const std::vector<std::string> expected{std::string("/Canvas/") + name};
+            c.key("escape", true, s.engine, r);
+            EXPECT_EQ(c.takeFrame(0.016, s.engine, r).clicks, expected) << name << " " << key;
+            c.key("escape", false, s.engine, r);
+            c.handle(start, s.engine, r);
+            EXPECT_EQ(c.takeFrame(0.016, s.engine, r).clicks, expected) << name << " " << key << " (Start)";
+        }
 }
 
 TEST(Controls, TypingGoesToTheFocusedFieldNotToTheDeveloperKeys) {
