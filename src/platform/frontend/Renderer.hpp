@@ -17,6 +17,7 @@ class InputField;
 class Log;
 class Object;
 class SpriteRenderer;
+struct SpritePose;
 }  // namespace platform
 
 namespace platform::frontend {
@@ -55,7 +56,8 @@ struct Hit {
 /// screen-space widgets, then the controls' overlay.
 ///
 /// World: every live SpriteRenderer as a quad through its object's whole transform (turns, the
-/// 180-degree flips and negative scales show), larger depth first, then `order`. World texts on top.
+/// 180-degree flips and negative scales show) and its Animator's pose table, larger depth first,
+/// then `order`. World texts on top.
 /// Widgets: each Image, Button, InputField and TextLabel is laid out by its own anchor, size and
 /// offset against the 1920x1080 reference screen; an Image on a Button's (or field's) object is
 /// that widget's face and fills its rectangle. Children draw over their parents (a child's order
@@ -82,8 +84,6 @@ public:
     /// Seconds of camera shake left.
     float shakeLeft() const { return shake_; }
     TextCache& text() { return *text_; }
-    /// How a sprite's animation parameters move and bend it this frame.
-    struct Pose;
     /// The frame's batched drawing calls (how many went out; kept for replay when asked).
     DrawBatch& batch() { return *batch_; }
 
@@ -105,7 +105,7 @@ private:
     /// How many times a tiled sprite repeats along each side (1 by 1 when it stretches).
     static Vec2 tileCounts(const SpriteRenderer& s, Vec2 scale);
     /// Draws the part of a sprite between two corners in its own units, through its object's transform.
-    void drawSpritePart(const Object& o, const SpriteRenderer& s, const Pose& pose, Vec2 low, Vec2 high);
+    void drawSpritePart(const Object& o, const SpriteRenderer& s, const SpritePose& pose, Vec2 low, Vec2 high);
     void drawWidgets(const Overlay& overlay);
     void drawUiItem(const UiItem& item, const Overlay& overlay);
     void drawOverlay(const Overlay& overlay);

@@ -4,13 +4,6 @@
 
 namespace platform::frontend {
 
-/// The animation parameters the content uses give a running bob, a jump stretch and a snake wiggle.
-struct Renderer::Pose {
-    Vec2 shift{0.0f};
-    Vec2 stretch{1.0f};
-    float turnDegrees = 0.0f;
-};
-
 struct Renderer::WorldItem {
     enum Kind { Sprite, Text } kind;
     float z;

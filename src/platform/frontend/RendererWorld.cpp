@@ -17,18 +17,9 @@ namespace platform::frontend {
 
 namespace {
 
-Renderer::Pose poseOf(const Object& o, Vec2 size, float t) {
-    Renderer::Pose p;
+SpritePose poseOf(const Object& o, Vec2 size, float t) {
     const Animator* a = o.find<Animator>();
-    if (!a) return p;
-    // Running: a bob and a lean into the run (the mirrored scale turns the lean with the facing).
-    if (std::abs(a->getFloat("Speed")) > 0.05f) {
-        p.shift.y = std::abs(std::sin(t * 14.0f)) * 0.08f * size.y;
-        p.turnDegrees = -8.0f * std::min(std::abs(a->getFloat("Speed")), 1.0f);
-    }
-    if (a->getBool("isJump")) p.stretch = {0.88f, 1.14f};
-    if (a->getBool("snaikRun")) p.turnDegrees = std::sin(t * 12.0f) * 10.0f;
-    return p;
+    return a ? a->pose(t, size) : SpritePose{};
 }
 
 bool offScreen(const Quad& q, const Screen& s) {
@@ -64,7 +55,7 @@ void Renderer::drawWorld() {
             continue;
         }
         const auto& s = static_cast<const SpriteRenderer&>(*c);
-        const Pose pose = poseOf(*o, s.size, animationTime_);
+        const SpritePose pose = poseOf(*o, s.size, animationTime_);
         const Vec2 half = s.size * 0.5f * pose.stretch;
         const Vec2 tiles = tileCounts(s, Vec2(o->lossyScale()));
         for (int ty = 0; ty < static_cast<int>(tiles.y); ++ty)
@@ -85,7 +76,7 @@ Vec2 Renderer::tileCounts(const SpriteRenderer& s, Vec2 scale) {
     return {count(s.size.x * scale.x), count(s.size.y * scale.y)};
 }
 
-void Renderer::drawSpritePart(const Object& o, const SpriteRenderer& s, const Pose& pose, Vec2 low, Vec2 high) {
+void Renderer::drawSpritePart(const Object& o, const SpriteRenderer& s, const SpritePose& pose, Vec2 low, Vec2 high) {
     const Quat turn = rotationAboutZ(pose.turnDegrees);
     const Vec3 lag(lagOf(o), 0.0f);
     const Vec2 local[4] = {{low.x, high.y}, {high.x, high.y}, {high.x, low.y}, {low.x, low.y}};
