@@ -4,7 +4,8 @@
 
 namespace arcwood {
 
-/// The camera shake, on the object tagged "screenShack".
+/// The camera shake, on the object tagged "screenShack". A Camera beside `cameraAnime` that
+/// names the trigger in its `shakeTrigger` shakes the view.
 class Shake : public platform::Behaviour {
     ARCWOOD_COMPONENT(Shake);
 

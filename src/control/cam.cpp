@@ -1,5 +1,7 @@
 #include "control/cam.hpp"
 
+#include "platform/Camera.hpp"
+
 namespace arcwood {
 
 ARCWOOD_REGISTER(cam);
@@ -18,6 +20,7 @@ void cam::tick() {
     const platform::Vec3 over = t->position();
     // The camera keeps its own depth whatever the target's.
     object().setPosition(platform::Vec3(over.x, over.y, object().position().z));
+    if (auto* view = object().find<platform::Camera>()) view->placeAt(platform::Vec2(over));
     objectEffact[0]->setActive(boolEffact[0]);
 }
 

@@ -3,7 +3,8 @@
 
 namespace arcwood {
 
-/// Keeps the camera over its target at its own depth and mirrors the poison screen effect.
+/// Keeps the camera over its target at its own depth, with the view of a Camera beside it, and
+/// mirrors the poison screen effect.
 class cam : public platform::Behaviour {
     ARCWOOD_COMPONENT(cam);
 

@@ -1,5 +1,7 @@
 #include "control/follow.hpp"
 
+#include "platform/Camera.hpp"
+
 namespace arcwood {
 
 ARCWOOD_REGISTER(follow);
@@ -11,6 +13,7 @@ void follow::begin() { t = target; }
 void follow::tick() {
     const platform::Vec3 over = t->position();
     object().setPosition(platform::Vec3(over.x, over.y, object().position().z));
+    if (auto* view = object().find<platform::Camera>()) view->placeAt(platform::Vec2(over));
 }
 
 }  // namespace arcwood

@@ -3,7 +3,7 @@
 
 namespace arcwood {
 
-/// Keeps this object over its target at its own depth.
+/// Keeps this object over its target at its own depth, with the view of a Camera beside it.
 class follow : public platform::Behaviour {
     ARCWOOD_COMPONENT(follow);
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Animator.hpp"
 #include "platform/Button.hpp"
 #include "platform/Camera.hpp"
 #include "platform/RigidBody.hpp"
@@ -23,18 +22,6 @@
 namespace platform::frontend {
 
 namespace {
-
-constexpr float shakeSeconds = 0.3f;
-constexpr float shakeUnits = 0.22f;
-
-std::uint64_t key(SlotId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
-
-bool carriesCamera(const Object& o) {
-    if (const Camera* c = o.find<Camera>(); c && c->isLive()) return true;
-    for (const auto& c : o.components())
-        if (c->classInfo().name == "cam" && c->isLive()) return true;
-    return false;
-}
 
 /// A jump farther than this between two steps is a teleport, not motion to draw in between.
 constexpr float teleportUnits = 1.5f;
@@ -57,8 +44,11 @@ void Renderer::draw(Engine& engine, const Overlay& overlay, float realSeconds) {
     view_.screen = Screen{std::max(w, 1), std::max(h, 1)};
     animationTime_ = static_cast<float>(engine.time.timeSinceStart);
     physicsAlpha_ = engine.physicsAlpha();
+    // As the engine does with a frame, a stalled or odd frame time (a replayed file's) counts as at
+    // most a third of a second.
+    clock_ += std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, 1.0f / 3.0f) : 0.0f;
     collect(engine);
-    updateView(realSeconds);
+    updateView();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     batch_->beginFrame(view_.screen.width, view_.screen.height);
     drawBackground();
@@ -72,31 +62,21 @@ void Renderer::draw(Engine& engine, const Overlay& overlay, float realSeconds) {
 void Renderer::collect(Engine& engine) {
     world_.clear();
     ui_.clear();
-    hasCamera_ = false;
+    camera_ = SlotId{};
     smoothBodies_ = false;
     cameraLag_ = Vec2(0.0f);
     sequence_ = 0;
-    seenShakes_.clear();
     for (SlotId id : engine.roots())
         if (Object* o = engine.resolveObject(id)) collectObject(*o, 0);
-    // Animators gone from the scene are forgotten, so a new scene's first count does not shake.
-    std::erase_if(shakeCounts_, [this](const auto& e) { return !seenShakes_.count(e.first); });
 }
 
 void Renderer::collectObject(const Object& o, int parentOrder) {
     if (!o.activeInHierarchy()) return;
-    if (!hasCamera_ && carriesCamera(o)) {
-        hasCamera_ = true;
-        cameraAt_ = Vec2(o.position());
-        if (const Camera* c = o.find<Camera>(); c && c->isLive()) {
-            smoothBodies_ = true;
-            if (const Object* followed = c->rideWith.tryGet()) cameraLag_ = lagOf(*followed);
-        }
-        watchShake(o);
-        for (SlotId c : o.childIds())
-            if (Object* child = detail::resolveObject(c)) watchShake(*child);
+    if (const Camera* c = o.find<Camera>(); !camera_.isSet() && c && c->isLive()) {
+        camera_ = c->id();
+        smoothBodies_ = c->betweenSteps;
+        if (const Object* followed = c->rideWith.tryGet()) cameraLag_ = lagOf(*followed);
     }
-    if (o.tag == "screenShack") watchShake(o);
     if (auto* s = o.find<SpriteRenderer>(); s && s->enabled)
         world_.push_back({WorldItem::Sprite, o.position().z, s->order, sequence_++, o.ref(), s->id()});
     if (auto* t = o.find<WorldText>(); t && t->enabled)
@@ -109,36 +89,17 @@ void Renderer::collectObject(const Object& o, int parentOrder) {
         if (Object* child = detail::resolveObject(c)) collectObject(*child, order);
 }
 
-void Renderer::watchShake(const Object& o) {
-    const Animator* a = o.find<Animator>();
-    if (!a || !a->isLive()) return;
-    const std::uint64_t k = key(a->id());
-    if (seenShakes_.count(k)) return;
-    const int count = a->triggerCount("shack");
-    seenShakes_[k] = count;
-    auto it = shakeCounts_.find(k);
-    if (it != shakeCounts_.end() && count > it->second) shake_ = shakeSeconds;
-    shakeCounts_[k] = count;
-}
-
-void Renderer::updateView(float realSeconds) {
+void Renderer::updateView() {
     const Screen screen = view_.screen;
-    view_.pixelsPerUnit = static_cast<float>(screen.height) / settings_.viewHeight;
-    view_.centre = hasCamera_ ? cameraAt_ + cameraLag_ : Vec2(0.0f);
-    // As the engine does with a frame, a stalled or odd frame time (a replayed file's) counts as at
-    // most a third of a second, so the shake always runs down.
-    realSeconds = std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, 1.0f / 3.0f) : 0.0f;
-    clock_ += realSeconds;
-    if (shake_ > 0.0f) {
-        const float strength = shakeUnits * (shake_ / shakeSeconds);
-        view_.centre += strength * Vec2(std::sin(clock_ * 71.0f), std::cos(clock_ * 53.0f));
-        shake_ = std::max(0.0f, shake_ - realSeconds);
-    }
+    const auto* camera = static_cast<const Camera*>(detail::resolveComponent(camera_));
+    const float height = camera && camera->height > 0.0f ? camera->height : settings_.viewHeight;
+    view_.pixelsPerUnit = static_cast<float>(screen.height) / height;
+    view_.centre = camera ? camera->at() + cameraLag_ + camera->shakeOffset() : Vec2(0.0f);
 }
 
 void Renderer::drawBackground() {
     const Screen& s = view_.screen;
-    if (!hasCamera_) {
+    if (!hasCamera()) {
         SDL_SetRenderDrawColor(sdl_, 0x1b, 0x20, 0x30, 0xff);
         SDL_RenderClear(sdl_);
         return;

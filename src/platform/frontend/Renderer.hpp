@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,8 +51,8 @@ struct Hit {
     SlotId component;
 };
 
-/// Draws a scene: the world seen by the camera (the object carrying `cam` or a Camera), then the
-/// screen-space widgets, then the controls' overlay.
+/// Draws a scene: the world seen through its first live Camera (its place, height and shake),
+/// then the screen-space widgets, then the controls' overlay.
 ///
 /// World: every live SpriteRenderer as a quad through its object's whole transform (turns, the
 /// 180-degree flips and negative scales show) and its Animator's pose table, larger depth first,
@@ -70,19 +69,18 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Clears and draws the whole frame for a screen of the renderer's output size.
-    /// `realSeconds` is the frame's unscaled time (the camera shake runs on it).
+    /// `realSeconds` is the frame's unscaled time (a field's caret blinks on it).
     void draw(Engine& engine, const Overlay& overlay, float realSeconds);
     const View& view() const { return view_; }
     const Screen& screen() const { return view_.screen; }
-    bool hasCamera() const { return hasCamera_; }
+    /// Whether the last frame was seen through a Camera.
+    bool hasCamera() const { return camera_.isSet(); }
     /// The topmost widget under a pixel; images block what is below them.
     Hit hitTest(Vec2 pixel) const;
     /// Whether the last frame drew this button where a finger could press it (nothing on top of its middle).
     bool isReachable(SlotId button) const;
     /// Each button a finger could press in the last frame, with its rectangle.
     std::vector<std::pair<SlotId, Rect>> reachableButtons() const;
-    /// Seconds of camera shake left.
-    float shakeLeft() const { return shake_; }
     TextCache& text() { return *text_; }
     /// The frame's batched drawing calls (how many went out; kept for replay when asked).
     DrawBatch& batch() { return *batch_; }
@@ -98,8 +96,7 @@ private:
     void collect(Engine& engine);
     void collectObject(const Object& o, int parentOrder);
     void collectWidgets(const Object& o, int order);
-    void watchShake(const Object& o);
-    void updateView(float realSeconds);
+    void updateView();
     void drawBackground();
     void drawWorld();
     /// How many times a tiled sprite repeats along each side (1 by 1 when it stretches).
@@ -109,7 +106,7 @@ private:
     void drawWidgets(const Overlay& overlay);
     void drawUiItem(const UiItem& item, const Overlay& overlay);
     void drawOverlay(const Overlay& overlay);
-    /// How far behind its physics position an object is drawn between two steps (0 without a Camera).
+    /// How far behind its physics position an object is drawn between two steps (0 unless the Camera draws between steps).
     Vec2 lagOf(const Object& o) const;
     void drawCaret(const InputField& field, const Rect& box, std::size_t cursor, Color ink);
     /// Draws a text with its `pivot` (a fraction of its box, y up; the middle by default) at `at`.
@@ -123,16 +120,13 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<DrawBatch> batch_;
     View view_;
-    bool hasCamera_ = false;
-    Vec2 cameraAt_{0.0f};
+    /// The first live Camera of the last frame's scene.
+    SlotId camera_;
     Vec2 cameraLag_{0.0f};
     bool smoothBodies_ = false;
     float physicsAlpha_ = 0.0f;
-    float shake_ = 0.0f;
     float clock_ = 0.0f;
     float animationTime_ = 0.0f;
-    std::map<std::uint64_t, int> shakeCounts_;
-    std::map<std::uint64_t, int> seenShakes_;
     int sequence_ = 0;
     std::vector<WorldItem> world_;
     std::vector<UiItem> ui_;

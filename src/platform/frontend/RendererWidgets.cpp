@@ -199,7 +199,7 @@ void Renderer::drawOverlay(const Overlay& overlay) {
         disc(ring, overlay.stickOrigin, overlay.stickRadius, SDL_Color{255, 255, 255, 110});
         disc(dot, overlay.stickKnob, overlay.stickRadius * 0.42f, SDL_Color{255, 255, 255, 150});
     } else if (const Vec2 at{static_cast<float>(s.width) * 0.14f, static_cast<float>(s.height) * 0.74f};
-               overlay.stickHint && hasCamera_ && hitTest(at).kind == Hit::None) {
+               overlay.stickHint && hasCamera() && hitTest(at).kind == Hit::None) {
         // Shown only where a finger would steer: not under a menu or the death screen.
         disc(ring, at, hintRadius, SDL_Color{255, 255, 255, 40});
         disc(dot, at, hintRadius * 0.42f, SDL_Color{255, 255, 255, 40});

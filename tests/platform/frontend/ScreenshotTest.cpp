@@ -9,6 +9,7 @@
 
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
+#include "platform/Camera.hpp"
 #include "platform/Image.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Stage.hpp"
@@ -155,21 +156,25 @@ TEST(Screenshot, ButtonLooksPressedWhileHeldAndGreyWhenNotInteractable) {
 }
 
 TEST(Screenshot, CameraShakeTriggerMovesTheViewForAShortWhile) {
-    Stage s(sceneWith(R"({"name": "Shaker", "tag": "screenShack", "components": {"Animator": {}}})"));
+    Stage s(sceneWith(R"({"name": "Camera", "components": {"Animator": {}, "Camera": {"shakeTrigger": "shack"}}})"));
     s.step();
     OffscreenTarget target(width, height);
     Renderer r(target.renderer(), Settings{}, s.engine.log);
+    const auto& camera = s.get<platform::Camera>("/Camera");
     r.draw(s.engine, {}, 1.0f / 60.0f);
-    EXPECT_EQ(r.shakeLeft(), 0.0f);  // the count the animator starts with is no shake
-    s.get<platform::Animator>("/Shaker").setTrigger("shack");
+    EXPECT_EQ(camera.shakeLeft(), 0.0f);  // the count the animator starts with is no shake
+    s.get<platform::Animator>("/Camera").setTrigger("shack");
+    s.step();
     r.draw(s.engine, {}, 1.0f / 60.0f);
     EXPECT_NE(r.view().centre, platform::Vec2(0.0f));
     float seconds = 1.0f / 60.0f;
-    while (r.shakeLeft() > 0.0f && seconds < 1.0f) {
+    while (camera.shakeLeft() > 0.0f && seconds < 1.0f) {
+        s.step();
         r.draw(s.engine, {}, 1.0f / 60.0f);
         seconds += 1.0f / 60.0f;
     }
     EXPECT_NEAR(seconds, 0.3f, 0.02f);
+    s.step();
     r.draw(s.engine, {}, 1.0f / 60.0f);
     EXPECT_EQ(r.view().centre, platform::Vec2(0.0f));
 }
@@ -179,7 +184,7 @@ TEST(Screenshot, ViewCentresOnTheObjectCarryingTheCamera) {
                           "components": {"SpriteRenderer": {"sprite": "square", "color": "#ff00ff"}}},
                          {"name": "Effect"},
                          {"name": "Camera", "position": [0, 0, -10],
-                          "components": {"cam": {"target": "/Hero", "objectEffact": ["/Effect"]}}})"));
+                          "components": {"cam": {"target": "/Hero", "objectEffact": ["/Effect"]}, "Camera": {}}})"));
     s.step();
     const Drawn d = draw(s);
     EXPECT_EQ(d.view.centre, platform::Vec2(5, -3));

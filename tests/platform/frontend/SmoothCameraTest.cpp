@@ -20,7 +20,8 @@ std::string scene(bool smooth) {
       {"name": "Runner", "components": {"RigidBody": {"gravityScale": 0}, "Collider": {"isTrigger": true},
                                         "SpriteRenderer": {"sprite": "square", "color": "#0000ff", "size": [0.5, 0.5]}}},
       {"name": "Camera", "position": [0, 0, -10], "components": {"follow": {"target": "/Runner"})") +
-           (smooth ? R"(, "Camera": {"rideWith": "/Runner"})" : R"(, "cam": {"target": "/Runner", "objectEffact": ["/Camera/Fx"]})") +
+           (smooth ? R"(, "Camera": {"rideWith": "/Runner", "betweenSteps": true})"
+                   : R"(, "cam": {"target": "/Runner", "objectEffact": ["/Camera/Fx"]}, "Camera": {})") +
            R"(}, "children": [{"name": "Fx", "active": false}]},
       {"name": "Post", "position": [1, 0, 0], "components": {"SpriteRenderer": {"sprite": "square", "color": "#ff0000", "size": [0.3, 3]}}}
     ]})";
