@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.hpp"
+#include "platform/PhysicsLimits.hpp"
 #include "platform/PhysicsWorld.hpp"
 #include "platform/RigidBody.hpp"
 
@@ -18,16 +19,8 @@ void Collider::describe(Describer<Collider>& d) {
         .field("offset", &Collider::offset)
         .field("isTrigger", &Collider::isTrigger)
         .field("density", &Collider::density)
-        .field("friction", &Collider::friction)
-        .nonNegative("size")
-        .nonNegative("radius")
-        .nonNegative("density")
-        .nonNegative("friction")
-        .bounded("size", PhysicsWorld::largestValue)
-        .bounded("radius", PhysicsWorld::largestValue)
-        .bounded("offset", PhysicsWorld::largestValue)
-        .bounded("density", PhysicsWorld::largestValue)
-        .bounded("friction", PhysicsWorld::largestValue);
+        .field("friction", &Collider::friction);
+    physicsLimits(d, {"size", "radius", "density", "friction"}, {"size", "radius", "offset", "density", "friction"});
 }
 
 void Collider::attach() {

@@ -4,6 +4,7 @@
 
 #include "platform/Collider.hpp"
 #include "platform/Engine.hpp"
+#include "platform/PhysicsLimits.hpp"
 #include "platform/PhysicsWorld.hpp"
 
 namespace platform {
@@ -17,15 +18,9 @@ void RigidBody::describe(Describer<RigidBody>& d) {
         .field("angularDrag", &RigidBody::angularDrag)
         .field("gravityScale", &RigidBody::gravityScale)
         .field("freezeRotation", &RigidBody::freezeRotation)
-        .runtime("velocity", &RigidBody::velocity_)
-        .nonNegative("mass")
-        .nonNegative("linearDrag")
-        .nonNegative("angularDrag")
-        .bounded("mass", PhysicsWorld::largestValue)
-        .bounded("linearDrag", PhysicsWorld::largestValue)
-        .bounded("angularDrag", PhysicsWorld::largestValue)
-        .bounded("gravityScale", PhysicsWorld::largestValue)
-        .bounded("velocity", PhysicsWorld::largestValue);
+        .runtime("velocity", &RigidBody::velocity_);
+    physicsLimits(d, {"mass", "linearDrag", "angularDrag"},
+                  {"mass", "linearDrag", "angularDrag", "gravityScale", "velocity"});
 }
 
 namespace {
