@@ -13,6 +13,8 @@
 #include "platform/Engine.hpp"
 #include "platform/Errors.hpp"
 #include "platform/FileStore.hpp"
+#include "platform/ObjectPacker.hpp"
+#include "platform/PackedBuild.hpp"
 #include "platform/PhysicsWorld.hpp"
 #include "platform/Record.hpp"
 #include "platform/TemplateCheck.hpp"
@@ -58,266 +60,6 @@ std::string readContentFile(const std::string& path) {
 namespace {
 
 std::string readFile(const fs::path& p) { return readContentFile(p.string()); }
-
-using TemplateTable = std::map<std::string, std::shared_ptr<const TemplateDesc>>;
-
-const std::set<std::string>& objectKeys() {
-    static const std::set<std::string> keys{"name",  "tag",        "active",   "position", "rotation",
-                                            "scale", "components", "children", "base"};
-    return keys;
-}
-
-// A number of the placement: finite, and within the range of the float it becomes.
-float placementNumber(const Json& e, const std::string& what, const Json& whole) {
-    if (!e.is_number()) throw ContentError(what + ": expected numbers, got " + shown(whole));
-    const double v = e.get<double>();
-    if (!(std::fabs(v) <= kLargestPlacement))
-        throw ContentError(what + ": " + shown(e) + " lies beyond " + shown(Json(kLargestPlacement)));
-    return static_cast<float>(v);
-}
-
-Vec3 readVec3(const Json& j, const std::string& what) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3)
-        throw ContentError(what + ": expected [x, y] or [x, y, z], got " + shown(j));
-    Vec3 v(0.0f);
-    for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = placementNumber(j[i], what, j);
-    return v;
-}
-
-Quat readRotation(const Json& j) {
-    if (j.is_number()) return rotationAboutZ(placementNumber(j, "rotation", j));
-    if (j.is_array() && j.size() == 4) {
-        float c[4];
-        for (std::size_t i = 0; i < 4; ++i) c[i] = placementNumber(j[i], "rotation", j);
-        const Quat q(c[3], c[0], c[1], c[2]);
-        if (!(glm::length(q) > 0.0f)) throw ContentError("rotation: " + shown(j) + " is no rotation");
-        return glm::normalize(q);
-    }
-    throw ContentError("rotation: expected degrees about the depth axis or [x, y, z, w], got " + shown(j));
-}
-
-// The name an object description gives, for messages about it before it exists.
-std::string givenName(const Json& given, const std::string& otherwise) {
-    if (given.is_object() && given.contains("name") && given["name"].is_string()) return given["name"].get<std::string>();
-    return otherwise;
-}
-
-// Builds objects from descriptions; it is also the context that resolves their references.
-class Builder : public LoadContext {
-public:
-    Builder(Engine& e, std::string file, const TemplateTable& own, const TemplateTable& shared)
-        : engine_(e), file_(std::move(file)), own_(own), shared_(shared) {}
-
-    /// Builds one description; `place` names it in messages until it exists ("/Walls/objects[2]").
-    Object& build(const Json& given, ObjectRef parent, bool isTop, const std::string& place) {
-        if (!given.is_object()) failIn(place, "expected an object description, got " + shown(given));
-        // Templates may hold copies of templates; a bound stops a template that holds itself.
-        if (++depth_ > kMaxObjectDepth) failIn(place, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
-        // An object may start from a template and override parts of it.
-        if (given.contains("base")) {
-            Json& based = merged_.emplace_back();
-            if (!given["base"].is_string()) failIn(place, "base: expected a template name, got " + shown(given["base"]));
-            try {
-                based = findTemplate(given["base"].get<std::string>()).desc().object;
-            } catch (const ContentError& e) {
-                failIn(place, std::string("base: ") + e.what());
-            }
-            Json overrides = given;
-            overrides.erase("base");
-            based.merge_patch(overrides);
-        }
-        // Pending fields point into the description, so a merged one lives as long as the builder.
-        const Json& desc = given.contains("base") ? merged_.back() : given;
-        if (desc.contains("name") && !desc["name"].is_string())
-            failIn(place, "name: expected a text, got " + shown(desc["name"]));
-        std::string name = desc.value("name", std::string("Object"));
-        if (name.empty() || name.find('/') != std::string::npos || name == "~")
-            failIn(place, "object name '" + name + "' is empty or holds '/'");
-        if (desc.contains("active") && !desc["active"].is_boolean())
-            failIn(place, "active: expected true or false, got " + shown(desc["active"]));
-        Object& o = create(name, parent);
-        built_.push_back(o.id());
-        // Inside an object started from a template, "~" is that object, as in a spawned copy.
-        const ObjectRef outerRoot = baseRoot_;
-        if (given.contains("base")) baseRoot_ = o.ref();
-        if (isTop) tops_.push_back({o.id(), desc.value("active", true)});
-        for (const auto& [key, value] : desc.items())
-            if (!objectKeys().count(key)) failAt(o, "unknown key '" + key + "'");
-        try {
-            readPlacement(o, desc);
-        } catch (const ContentError& e) {
-            failAt(o, e.what());
-        }
-        if (isTop) o.setActive(false);  // nothing goes live until every field is set
-        else if (desc.contains("active")) o.setActive(desc["active"].get<bool>());
-        if (desc.contains("components")) addComponents(o, desc["components"]);
-        if (desc.contains("children")) {
-            if (!desc["children"].is_array()) failAt(o, "children: expected a list");
-            const Json& children = desc["children"];
-            for (std::size_t i = 0; i < children.size(); ++i)
-                build(children[i], o.ref(), false, o.path() + "/" + givenName(children[i], "children[" + std::to_string(i) + "]"));
-        }
-        baseRoot_ = outerRoot;
-        --depth_;
-        return o;
-    }
-
-    void applyFields() {
-        for (const Pending& p : pending_) {
-            Component* c = engine_.resolveComponent(p.component);
-            Object& o = c->object();
-            const ClassInfo& info = c->classInfo();
-            templateRoot_ = p.root.id().isSet() ? p.root : copyRoot_;
-            for (const auto& [key, value] : p.fields->items()) {
-                const FieldInfo* f = info.field(key);
-                if (!f) failAt(o, info.name + "." + key + ": no such field");
-                if (!f->configured) failAt(o, info.name + "." + key + ": is set at run time, not by content");
-                try {
-                    f->load(*c, value, *this);
-                } catch (const ContentError& e) {
-                    failAt(o, info.name + "." + key + ": " + e.what());
-                } catch (const Json::exception& e) {
-                    failAt(o, info.name + "." + key + ": " + e.what());
-                }
-            }
-            checkRules(o, *c);
-        }
-    }
-
-    void activateTops() {
-        for (const auto& [id, active] : tops_)
-            if (Object* o = engine_.resolveObject(id)) o->setActive(active);
-    }
-
-    void rollBack() { engine_.removeNow(built_); }
-
-    void setTemplateRoot(ObjectRef root) { copyRoot_ = root; }
-    void setSceneRoots(bool ownRoots) { ownRoots_ = ownRoots; }
-
-    Object& object(const std::string& path) override {
-        Object* found = nullptr;
-        if (path == "~" || path.rfind("~/", 0) == 0) {
-            Object* root = templateRoot_.tryGet();
-            if (!root) throw ContentError("'" + path + "': '~' is only meaningful inside a template");
-            found = path == "~" ? root : findUnder(*root, path.substr(2));
-        } else if (!path.empty() && path[0] == '/') {
-            found = ownRoots_ ? findInTops(path.substr(1)) : engine_.findByPath(path);
-        } else {
-            throw ContentError("reference '" + path + "' must start with '/' or '~'");
-        }
-        if (!found) throw ContentError("reference '" + path + "' names no object");
-        return *found;
-    }
-
-    Template findTemplate(const std::string& name) override {
-        if (auto it = own_.find(name); it != own_.end()) return Template(it->second);
-        if (auto it = shared_.find(name); it != shared_.end()) return Template(it->second);
-        throw ContentError("no template named '" + name + "'");
-    }
-
-private:
-    struct Pending {
-        SlotId component;
-        const Json* fields;
-        ObjectRef root;  // the nearest object started from a template, if any
-    };
-
-    static void readPlacement(Object& o, const Json& desc) {
-        if (desc.contains("tag") && !desc["tag"].is_string()) throw ContentError("tag: expected a text, got " + shown(desc["tag"]));
-        if (desc.contains("tag")) o.tag = desc["tag"].get<std::string>();
-        if (desc.contains("position")) o.setLocalPosition(readVec3(desc["position"], "position"));
-        if (desc.contains("rotation")) o.setLocalRotation(readRotation(desc["rotation"]));
-        if (desc.contains("scale")) {
-            Vec3 s = readVec3(desc["scale"], "scale");
-            if (desc["scale"].size() == 2) s.z = 1.0f;
-            o.setLocalScale(s);
-        }
-        if (desc.contains("active") && !desc["active"].is_boolean()) throw ContentError("active: expected true or false");
-    }
-
-    void addComponents(Object& o, const Json& table) {
-        if (!table.is_object()) failAt(o, "components: expected {\"Class\": {fields}}");
-        for (const auto& [key, fields] : table.items()) {
-            const std::string cls = key.substr(0, key.find('#'));
-            const ClassInfo* info = ClassRegistry::instance().find(cls);
-            if (!info) failAt(o, "unknown class '" + cls + "'");
-            if (!fields.is_object()) failAt(o, cls + ": expected an object of fields");
-            Component& c = engine_.addComponent(o, *info);
-            pending_.push_back({c.id(), &fields, baseRoot_});
-        }
-    }
-
-    // The rules a class relies on hold for the component as loaded, defaults included.
-    void checkRules(const Object& o, const Component& c) {
-        const ClassInfo& info = c.classInfo();
-        if (const std::string broken = info.brokenRule(c); !broken.empty()) failAt(o, info.name + "." + broken);
-        for (const std::string& sibling : info.requiredSiblings) {
-            bool found = false;
-            for (const auto& other : o.components()) found = found || other->classInfo().name == sibling;
-            if (!found) failAt(o, info.name + ": needs a " + sibling + " on the same object");
-        }
-    }
-
-    static Object* findUnder(Object& root, const std::string& rest) {
-        Object* at = &root;
-        std::size_t start = 0;
-        while (at && start <= rest.size()) {
-            std::size_t end = rest.find('/', start);
-            if (end == std::string::npos) end = rest.size();
-            const std::string part = rest.substr(start, end - start);
-            Object* next = nullptr;
-            for (SlotId c : at->childIds())
-                if (Object* co = detail::resolveObject(c); co && co->name == part) {
-                    next = co;
-                    break;
-                }
-            at = next;
-            start = end + 1;
-        }
-        return at;
-    }
-
-    Object* findInTops(const std::string& rest) {
-        const std::string first = rest.substr(0, rest.find('/'));
-        for (const auto& [id, active] : tops_) {
-            Object* o = engine_.resolveObject(id);
-            if (!o || o->name != first) continue;
-            if (first.size() == rest.size()) return o;
-            return findUnder(*o, rest.substr(first.size() + 1));
-        }
-        return nullptr;
-    }
-
-    Object& create(const std::string& name, ObjectRef parent) {
-        try {
-            return engine_.createObject(name, parent);
-        } catch (const ObjectLimitError& e) {
-            const Object* p = parent.tryGet();
-            throw ObjectLimitError(file_ + ": " + (p ? p->path() : std::string()) + "/" + name + ": " + e.what());
-        }
-    }
-
-    [[noreturn]] void failIn(const std::string& place, const std::string& msg) {
-        throw ContentError(file_ + ": " + place + ": " + msg);
-    }
-    [[noreturn]] void failAt(const Object& o, const std::string& msg) {
-        throw ContentError(file_ + ": " + o.path() + ": " + msg);
-    }
-
-    Engine& engine_;
-    std::string file_;
-    const TemplateTable& own_;
-    const TemplateTable& shared_;
-    std::vector<SlotId> built_;
-    std::vector<std::pair<SlotId, bool>> tops_;
-    std::vector<Pending> pending_;
-    std::deque<Json> merged_;
-    ObjectRef templateRoot_;
-    ObjectRef copyRoot_;
-    ObjectRef baseRoot_;
-    bool ownRoots_ = false;
-    int depth_ = 0;
-};
 
 // Resolves each template's `base` chain once, however many templates start from the same base.
 class TemplateMerger {
@@ -370,13 +112,34 @@ void Content::addTemplates(TemplateTable& into, const Json& table, const std::st
         return it == fileOf.end() ? file : it->second;
     };
     TemplateMerger merger(table, shared, fileOfTemplate);
+    std::vector<std::shared_ptr<TemplateDesc>> added;
     for (const auto& [name, desc] : table.items()) {
         auto t = std::make_shared<TemplateDesc>();
         t->name = name;
         t->file = fileOfTemplate(name);
         t->object = merger.merged(name, name, 0);
         checkTemplateShape(*t);
-        into[name] = std::move(t);
+        into[name] = t;
+        added.push_back(std::move(t));
+    }
+    // Packed once every template of the table is merged, as a template's parts may start from any of them.
+    static const TemplateTable none;
+    for (const auto& t : added) packTemplate(*t, into, shared ? *shared : none);
+}
+
+void Content::packTemplate(TemplateDesc& t, const TemplateTable& own, const TemplateTable& shared) {
+    const std::string source = t.file + ": template '" + t.name + "'";
+    try {
+        ObjectPacker packer(source, own, shared);
+        packer.addTop(t.object, "~", true);
+        t.packed = packer.finish();
+    } catch (const NestTooDeepError& e) {
+        // A template that holds itself: a scene object started from it names the place in the
+        // scene, and a spawn of it raises this.
+        t.packed = PackedObject{};
+        t.packed.failure = e.what();
+    } catch (const Json::exception& e) {
+        throw ContentError(source + ": " + e.what());
     }
 }
 
@@ -464,6 +227,34 @@ Template Content::findTemplate(const std::string& name) const {
     return it == templates_.end() ? Template() : Template(it->second);
 }
 
+namespace {
+
+SceneSettings readSceneSettings(const Json& s, const std::string& file) {
+    SceneSettings out;
+    const std::string where = file + ": settings";
+    if (!s.is_object()) throw ContentError(where + ": expected an object, got " + shown(s));
+    for (const auto& [key, v] : s.items())
+        if (key != "gravity" && key != "fixedDeltaTime" && key != "timeScale") throw ContentError(where + ": unknown key '" + key + "'");
+    try {
+        if (s.contains("gravity")) {
+            const Vec3 g = readVec3(s["gravity"], "gravity");
+            out.gravity = Vec2(g.x, g.y);
+        }
+        if (s.contains("fixedDeltaTime"))
+            out.fixedDeltaTime = placementNumber(s["fixedDeltaTime"], "fixedDeltaTime", s["fixedDeltaTime"]);
+        if (s.contains("timeScale")) out.timeScale = placementNumber(s["timeScale"], "timeScale", s["timeScale"]);
+    } catch (const ContentError& e) {
+        throw ContentError(where + "." + e.what());
+    }
+    if (out.fixedDeltaTime && !(*out.fixedDeltaTime >= 0.001f && *out.fixedDeltaTime <= 1.0f))
+        throw ContentError(where + ".fixedDeltaTime: must lie from 0.001 to 1, got " + shown(s["fixedDeltaTime"]));
+    if (out.timeScale && !(*out.timeScale >= 0.0f && *out.timeScale <= Engine::maxTimeScale))
+        throw ContentError(where + ".timeScale: must lie from 0 to 100, got " + shown(s["timeScale"]));
+    return out;
+}
+
+}  // namespace
+
 std::shared_ptr<PreparedScene> Content::prepareScene(int buildIndex) const {
     if (buildIndex < 0 || buildIndex >= sceneCount())
         throw ContentError("no scene has build index " + std::to_string(buildIndex));
@@ -471,57 +262,35 @@ std::shared_ptr<PreparedScene> Content::prepareScene(int buildIndex) const {
     auto p = std::make_shared<PreparedScene>();
     p->file = src.file;
     const std::string text = src.text.empty() ? readFile(fs::path(folder_) / src.file) : src.text;
-    p->root = parseJson(text, src.file);
-    if (!p->root.is_object()) throw ContentError(src.file + ": a scene is an object with \"objects\"");
-    for (const auto& [key, v] : p->root.items())
+    const Json root = parseJson(text, src.file);
+    if (!root.is_object()) throw ContentError(src.file + ": a scene is an object with \"objects\"");
+    for (const auto& [key, v] : root.items())
         if (key != "objects" && key != "templates" && key != "settings")
             throw ContentError(src.file + ": unknown key '" + key + "'");
-    if (p->root.contains("templates")) addTemplates(p->templates, p->root["templates"], src.file, &templates_, {});
-    if (p->root.contains("objects") && !p->root["objects"].is_array())
-        throw ContentError(src.file + ": objects: expected a list");
+    if (root.contains("templates")) addTemplates(p->templates, root["templates"], src.file, &templates_, {});
+    if (root.contains("objects") && !root["objects"].is_array()) throw ContentError(src.file + ": objects: expected a list");
+    try {
+        if (root.contains("settings")) p->settings = readSceneSettings(root["settings"], src.file);
+        ObjectPacker packer(src.file, p->templates, templates_);
+        if (root.contains("objects")) {
+            const Json& objects = root["objects"];
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                packer.addTop(objects[i], "/" + givenName(objects[i], "objects[" + std::to_string(i) + "]"), false);
+        }
+        p->objects = packer.finish();
+    } catch (const Json::exception& e) {
+        throw ContentError(src.file + ": " + e.what());
+    }
     return p;
 }
 
-namespace {
-
-void readSceneSettings(const PreparedScene& scene, Vec2& gravity, float& fixedStep, std::optional<float>& timeScale) {
-    const Json& s = scene.root["settings"];
-    const std::string where = scene.file + ": settings";
-    if (!s.is_object()) throw ContentError(where + ": expected an object, got " + shown(s));
-    for (const auto& [key, v] : s.items())
-        if (key != "gravity" && key != "fixedDeltaTime" && key != "timeScale") throw ContentError(where + ": unknown key '" + key + "'");
-    try {
-        if (s.contains("gravity")) {
-            const Vec3 g = readVec3(s["gravity"], "gravity");
-            gravity = Vec2(g.x, g.y);
-        }
-        if (s.contains("fixedDeltaTime")) fixedStep = placementNumber(s["fixedDeltaTime"], "fixedDeltaTime", s["fixedDeltaTime"]);
-        if (s.contains("timeScale")) timeScale = placementNumber(s["timeScale"], "timeScale", s["timeScale"]);
-    } catch (const ContentError& e) {
-        throw ContentError(where + "." + e.what());
-    }
-    if (!(fixedStep >= 0.001f && fixedStep <= 1.0f))
-        throw ContentError(where + ".fixedDeltaTime: must lie from 0.001 to 1, got " + shown(s["fixedDeltaTime"]));
-    if (timeScale && !(*timeScale >= 0.0f && *timeScale <= Engine::maxTimeScale))
-        throw ContentError(where + ".timeScale: must lie from 0 to 100, got " + shown(s["timeScale"]));
-}
-
-}  // namespace
-
 void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::function<void()>& beforeActivate) const {
-    Builder b(engine, scene.file, scene.templates, templates_);
+    const SceneSettings& settings = scene.settings;
+    const float fixedStep = settings.fixedDeltaTime.value_or(engine.time.fixedDeltaTime);
+    PackedBuild b(engine, scene.file, nullptr, scene.templates, templates_);
     b.setSceneRoots(true);
-    Vec2 gravity(0.0f, -9.81f);
-    float fixedStep = engine.time.fixedDeltaTime;
-    // A scene may set the process-wide time scale when it loads; without the key it is kept.
-    std::optional<float> timeScale;
     try {
-        if (scene.root.contains("settings")) readSceneSettings(scene, gravity, fixedStep, timeScale);
-        if (scene.root.contains("objects")) {
-            const Json& objects = scene.root["objects"];
-            for (std::size_t i = 0; i < objects.size(); ++i)
-                b.build(objects[i], ObjectRef{}, true, "/" + givenName(objects[i], "objects[" + std::to_string(i) + "]"));
-        }
+        b.create(scene.objects, ObjectRef{});
         b.applyFields();
     } catch (const ContentError&) {
         b.rollBack();
@@ -532,21 +301,22 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::
     }
     beforeActivate();
     sceneTemplates_ = scene.templates;
-    engine.physics().setGravity(gravity);
+    engine.physics().setGravity(settings.gravity);
     engine.time.fixedDeltaTime = fixedStep;
-    if (timeScale) engine.time.timeScale = *timeScale;
+    if (settings.timeScale) engine.time.timeScale = *settings.timeScale;
     b.activateTops();
 }
 
 Object& Content::instantiate(Engine& engine, const Template& t, const ObjectRef& parent, const Vec3* position,
                              const Quat* rotation) const {
     const TemplateDesc& d = t.desc();
-    Builder b(engine, d.file + " (template '" + d.name + "')", sceneTemplates_, templates_);
+    if (!d.packed.failure.empty()) throw ContentError(d.packed.failure);
+    PackedBuild b(engine, d.file, &d.name, sceneTemplates_, templates_);
     try {
-        Object& o = b.build(d.object, parent, true, "(copy)");
+        Object& o = *b.create(d.packed, parent);
         if (position) o.setPosition(*position);
         if (rotation) o.setRotation(*rotation);
-        b.setTemplateRoot(o.ref());
+        b.setCopyRoot(o.ref());
         b.applyFields();
         b.activateTops();
         return o;

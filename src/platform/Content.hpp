@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,19 @@ class Object;
 class ObjectRef;
 struct RecordDesc;
 
-/// A scene file read and checked for its shape, ready to be built.
+/// A scene's settings as its file gives them.
+struct SceneSettings {
+    Vec2 gravity{0.0f, -9.81f};
+    std::optional<float> fixedDeltaTime;
+    /// A scene may set the process-wide time scale when it loads; without the key it is kept.
+    std::optional<float> timeScale;
+};
+
+/// A scene file read and checked, its objects packed, ready to be built.
 struct PreparedScene {
     std::string file;
-    Json root;
+    SceneSettings settings;
+    PackedObject objects;
     std::map<std::string, std::shared_ptr<const TemplateDesc>> templates;  // the scene's own
 };
 
@@ -47,7 +57,7 @@ public:
     /// The data record at a content path such as "items/ring.json", or null.
     const RecordDesc* findRecord(const std::string& path) const;
 
-    /// Reads and checks the scene file of a build index; raises ContentError.
+    /// Reads, checks and packs the scene file of a build index; raises ContentError.
     std::shared_ptr<PreparedScene> prepareScene(int buildIndex) const;
     /// Builds a prepared scene into the engine; on bad content nothing of it stays and ContentError is raised.
     /// `beforeActivate` runs after the build succeeded and before the new objects go live.
@@ -64,6 +74,10 @@ private:
     static void addTemplates(std::map<std::string, std::shared_ptr<const TemplateDesc>>& into, const Json& table,
                              const std::string& file, const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared,
                              const std::map<std::string, std::string>& fileOf);
+
+    // Packs a merged template; parts started from other templates find them in `own`, then `shared`.
+    static void packTemplate(TemplateDesc& t, const std::map<std::string, std::shared_ptr<const TemplateDesc>>& own,
+                             const std::map<std::string, std::shared_ptr<const TemplateDesc>>& shared);
 
     // Checks a record with its kind (named by the path's folder); `file` names it in errors.
     void addRecord(const std::string& path, Json fields, const std::string& file);

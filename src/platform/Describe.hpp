@@ -8,6 +8,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/Errors.hpp"
+#include "platform/FieldCodecs.hpp"
 #include "platform/Handle.hpp"
 #include "platform/List.hpp"
 #include "platform/Math.hpp"
@@ -16,20 +17,6 @@
 
 namespace platform {
 
-/// What the loader, the simulator's script and assignments need to turn content text into values.
-class LoadContext {
-public:
-    virtual ~LoadContext() = default;
-    /// The object at a content path; raises ContentError when there is none.
-    virtual Object& object(const std::string& path) = 0;
-    /// The template of that name; raises ContentError when there is none.
-    virtual Template findTemplate(const std::string& name) = 0;
-};
-
-/// How one field type is read from content and written to the dump.
-template <class T, class Enable = void>
-struct FieldCodec;
-
 /// A described member of a component class.
 struct FieldInfo {
     std::string name;
@@ -37,6 +24,8 @@ struct FieldInfo {
     bool configured = true;
     std::function<void(Component&, const Json&, LoadContext&)> load;
     std::function<Json(const Component&)> save;
+    /// Checks and decodes a content value at load, ready to be set on every copy built.
+    std::function<std::shared_ptr<const PackedValue>(const Json&)> pack;
 };
 
 /// A public operation that buttons and scripts can call by name.
@@ -175,8 +164,43 @@ private:
             static_cast<C&>(c).*member = FieldCodec<T>::load(j, ctx);
         };
         f.save = [member](const Component& c) { return FieldCodec<T>::save(static_cast<const C&>(c).*member); };
+        f.pack = [member](const Json& j) -> std::shared_ptr<const PackedValue> {
+            if constexpr (PackedCodec<T>)
+                return std::make_shared<PackedMember<T>>(member, FieldCodec<T>::pack(j));
+            else
+                return std::make_shared<JsonMember<T>>(member, j);
+        };
         return f;
     }
+
+    // A value decoded at load: building a copy only resolves the references in it.
+    template <class T>
+    class PackedMember final : public PackedValue {
+    public:
+        PackedMember(T C::*member, typename FieldCodec<T>::Packed value) : member_(member), value_(std::move(value)) {}
+        void apply(Component& c, LoadContext& ctx) const override {
+            static_cast<C&>(c).*member_ = FieldCodec<T>::unpack(value_, ctx);
+        }
+        void applyDraft(Component& c) const override { static_cast<C&>(c).*member_ = FieldCodec<T>::draft(value_); }
+
+    private:
+        T C::*member_;
+        typename FieldCodec<T>::Packed value_;
+    };
+    // A value of a type whose codec reads only from content text: it is read as each copy is built.
+    template <class T>
+    class JsonMember final : public PackedValue {
+    public:
+        JsonMember(T C::*member, Json value) : member_(member), value_(std::move(value)) {}
+        void apply(Component& c, LoadContext& ctx) const override {
+            static_cast<C&>(c).*member_ = FieldCodec<T>::load(value_, ctx);
+        }
+        void applyDraft(Component&) const override {}
+
+    private:
+        T C::*member_;
+        Json value_;
+    };
     ClassInfo& info_;
 };
 
@@ -209,97 +233,6 @@ bool registerClass(std::string_view name) {
     ClassRegistry::instance().add(std::move(info));
     return true;
 }
-
-// ---- codecs for the field types that content uses ----
-
-[[noreturn]] void throwType(const char* expected, const Json& got);
-/// A value as messages show it: its JSON text, cut after a few dozen characters.
-std::string shown(const Json& value);
-
-template <>
-struct FieldCodec<std::int32_t> {
-    static std::string typeName() { return "int"; }
-    static std::int32_t load(const Json& j, LoadContext&);
-    static Json save(std::int32_t v) { return v; }
-};
-template <>
-struct FieldCodec<float> {
-    static std::string typeName() { return "float"; }
-    static float load(const Json& j, LoadContext&);
-    static Json save(float v);
-};
-template <>
-struct FieldCodec<bool> {
-    static std::string typeName() { return "bool"; }
-    static bool load(const Json& j, LoadContext&);
-    static Json save(bool v) { return v; }
-};
-template <>
-struct FieldCodec<std::string> {
-    static std::string typeName() { return "text"; }
-    static std::string load(const Json& j, LoadContext&);
-    static Json save(const std::string& v) { return v; }
-};
-template <>
-struct FieldCodec<Vec2> {
-    static std::string typeName() { return "vec2"; }
-    static Vec2 load(const Json& j, LoadContext&);
-    static Json save(Vec2 v);
-};
-template <>
-struct FieldCodec<Vec3> {
-    static std::string typeName() { return "vec3"; }
-    static Vec3 load(const Json& j, LoadContext&);
-    static Json save(Vec3 v);
-};
-template <>
-struct FieldCodec<Vec4> {
-    static std::string typeName() { return "color"; }
-    static Vec4 load(const Json& j, LoadContext&);
-    static Json save(Vec4 v);
-};
-template <>
-struct FieldCodec<ObjectRef> {
-    static std::string typeName() { return "object"; }
-    static ObjectRef load(const Json& j, LoadContext& ctx);
-    static Json save(const ObjectRef& r);
-};
-template <>
-struct FieldCodec<Template> {
-    static std::string typeName() { return "template"; }
-    static Template load(const Json& j, LoadContext& ctx);
-    static Json save(const Template& t);
-};
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static std::string typeName() { return "ref<" + std::string(T::className()) + ">"; }
-    static Ref<T> load(const Json& j, LoadContext& ctx) {
-        if (j.is_null()) return {};
-        Object& o = FieldCodec<ObjectRef>::load(j, ctx).get();
-        T* t = o.find<T>();
-        if (!t) throw ContentError("object '" + o.path() + "' has no " + std::string(T::className()));
-        return Ref<T>(t->id());
-    }
-    static Json save(const Ref<T>& r) {
-        T* t = r.tryGet();
-        return t ? Json(t->object().path()) : Json(nullptr);
-    }
-};
-template <class T>
-struct FieldCodec<List<T>> {
-    static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
-    static List<T> load(const Json& j, LoadContext& ctx) {
-        if (!j.is_array()) throwType("a list", j);
-        List<T> out;
-        for (const Json& e : j) out.push_back(FieldCodec<T>::load(e, ctx));
-        return out;
-    }
-    static Json save(const List<T>& l) {
-        Json a = Json::array();
-        for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
-        return a;
-    }
-};
 
 }  // namespace platform
 

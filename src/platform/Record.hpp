@@ -53,15 +53,28 @@ private:
     std::shared_ptr<const T> value_;
 };
 
+/// A record named in content, read by its path when a copy is built.
+struct RecordName {
+    bool set = false;
+    std::string path;
+};
+
 template <class T>
 struct FieldCodec<Record<T>> {
+    using Packed = RecordName;
     static std::string typeName() { return "record<" + std::string(T::className()) + ">"; }
-    static Record<T> load(const Json& j, LoadContext&) {
+    static Record<T> load(const Json& j, LoadContext& ctx) { return unpack(pack(j), ctx); }
+    static RecordName pack(const Json& j) {
         if (j.is_null()) return {};
         if (!j.is_string()) throwType("a record path such as \"items/ring.json\"", j);
-        const RecordDesc& desc = findRecord(j.get<std::string>());
+        return {true, j.get<std::string>()};
+    }
+    static Record<T> unpack(const RecordName& name, LoadContext&) {
+        if (!name.set) return {};
+        const RecordDesc& desc = findRecord(name.path);
         return Record<T>(desc.path, std::make_shared<const T>(T::fromRecord(desc)));
     }
+    static Record<T> draft(const RecordName&) { return {}; }
     static Json save(const Record<T>& r) { return r.isSet() ? Json(r.path()) : Json(nullptr); }
 };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/PackedObject.hpp"
+
 namespace platform {
 
 using Json = nlohmann::ordered_json;
@@ -12,7 +14,8 @@ using Json = nlohmann::ordered_json;
 struct TemplateDesc {
     std::string name;
     std::string file;
-    Json object;  // fully merged with its base
+    Json object;  // fully merged with its base; objects started from this template merge with it
+    PackedObject packed;  // what each copy is built from
 };
 
 /// A configured reference to a template; copying it shares the immutable description.

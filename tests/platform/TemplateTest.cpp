@@ -2,7 +2,13 @@
 // copy spawned under a parent keeps the template's local placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
 #include "Recorder.hpp"
+#include "platform/Dump.hpp"
+#include "platform/Simulator.hpp"
 #include "platform/Stage.hpp"
 
 using platform::Stage;
@@ -86,4 +92,73 @@ TEST(Template, ABrokenTemplateFailsTheLoad) {
         EXPECT_NE(std::string(e.what()).find("scene 0: template 'shot': ~: unknown class 'NoSuchClass'"), std::string::npos)
             << e.what();
     }
+}
+
+namespace {
+
+// FNV-1a, 64 bits, as the level's determinism test pins its dump.
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+// The shots and spells the hero fires, from the level's store pieces.
+std::vector<std::string> shotTemplateNames(const std::string& folder) {
+    const std::string file = (std::filesystem::path(folder) / "templates" / "level-store.json").string();
+    const platform::Json table = platform::parseJson(platform::readContentFile(file), file);
+    std::vector<std::string> names;
+    for (const auto& [name, desc] : table.items())
+        if (name.rfind("bullet", 0) == 0 || name.rfind("magic", 0) == 0) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void dumpCopy(const platform::Engine& e, platform::SlotId id, std::string& out) {
+    const platform::Object* o = e.resolveObject(id);
+    if (!o) return;
+    out += platform::dumpObject(*o).dump() + "\n";
+    for (platform::SlotId c : o->childIds()) dumpCopy(e, c, out);
+}
+
+}  // namespace
+
+// Each shot and spell of the game, spawned in the running level, gives the copy pinned here: the
+// objects, their placement and every field as the dump shows them.
+TEST(Template, TheHerosShotsSpawnIntoThePinnedCopies) {
+    const auto content = platform::Content::load(platform::defaultContentFolder());
+    Stage s(content, 1);
+    std::string dumps;
+    for (const std::string& name : shotTemplateNames(platform::defaultContentFolder())) {
+        dumps += name + "\n";
+        try {
+            const auto copy = s.engine.spawn(content->findTemplate(name), Vec3(1.5f, -2.0f, 0.0f), platform::rotationAboutZ(30.0f));
+            dumpCopy(s.engine, copy.id(), dumps);
+            s.engine.removeNow({copy.id()});
+        } catch (const platform::ContentError& e) {
+            dumps += std::string("refused: ") + e.what() + "\n";
+        }
+    }
+    // Messages name files under the content folder, wherever the checkout is.
+    const std::string folder = platform::defaultContentFolder() + "/";
+    for (std::size_t at = dumps.find(folder); at != std::string::npos; at = dumps.find(folder, at)) dumps.erase(at, folder.size());
+    EXPECT_GT(dumps.size(), 8000u);
+    EXPECT_EQ(fnv1a(dumps), 7122256779430300952ull) << "pin the hash this prints when a change to the copies is meant: " << fnv1a(dumps)
+                                  << "\n" << dumps.substr(0, 4000);
+}
+
+// Once packed, a template's content text is no longer read: a copy of its description without it
+// spawns the same objects, with references pointing into the new copy.
+TEST(Template, ACopyIsBuiltFromThePackedDescriptionAlone) {
+    Stage s(scene, templates);
+    const auto t = s.engine.content()->findTemplate("turret");
+    auto bare = std::make_shared<platform::TemplateDesc>(t.desc());
+    bare->object = platform::Json();
+    auto a = s.engine.spawn(t, Vec3(3.0f, 0.0f, 0.0f), platform::identityRotation());
+    auto b = s.engine.spawn(platform::Template(bare), Vec3(3.0f, 0.0f, 0.0f), platform::identityRotation());
+    std::string dumpA, dumpB;
+    dumpCopy(s.engine, a.id(), dumpA);
+    dumpCopy(s.engine, b.id(), dumpB);
+    EXPECT_EQ(dumpA, dumpB);
+    EXPECT_EQ(b->get<Recorder>().target->parent().id(), b.id());
 }

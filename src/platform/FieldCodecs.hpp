@@ -1,0 +1,220 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.hpp"
+#include "platform/Handle.hpp"
+#include "platform/List.hpp"
+#include "platform/Math.hpp"
+#include "platform/Object.hpp"
+#include "platform/Template.hpp"
+
+namespace platform {
+
+/// A reference path read once from content: "/Root/Child" from the scene's roots, "~" or
+/// "~/Gun" inside a copy of a template, or no object at all.
+struct ObjectPath {
+    enum class From : std::uint8_t { Nowhere, Copy, Scene };
+    From from = From::Nowhere;
+    std::string text;
+    /// The names walked below the copy's root, or from a scene root (the first is the root's).
+    std::vector<std::string> parts;
+
+    /// Reads null or a path; raises ContentError for any other value or a path of neither kind.
+    static ObjectPath parse(const Json& j);
+    /// Reads a path's text; raises ContentError when it starts with neither '/' nor '~'.
+    static ObjectPath fromText(std::string text);
+};
+
+/// What the loader, the simulator's script and assignments need to turn content text into values.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    /// The object at a content path; raises ContentError when there is none.
+    virtual Object& object(const std::string& path) = 0;
+    /// The object at a path read beforehand; by default looked up by its text.
+    virtual Object& objectAt(const ObjectPath& path) { return object(path.text); }
+    /// The template of that name; raises ContentError when there is none.
+    virtual Template findTemplate(const std::string& name) = 0;
+};
+
+/// How one field type is read from content and written to the dump. A codec may also say how a
+/// value is read ahead of its use: `Packed` is the value checked and decoded at load, `pack`
+/// makes it, `unpack` turns it into the field's value when a copy is built (resolving the
+/// references in it), and `draft` gives a value of the same shape with every reference unset,
+/// for checking a class's rules at load.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+/// The packed form of a type that holds no references is the value itself.
+template <class T>
+struct PlainCodec {
+    using Packed = T;
+    static const T& unpack(const Packed& p, LoadContext&) { return p; }
+    static const T& draft(const Packed& p) { return p; }
+};
+
+[[noreturn]] void throwType(const char* expected, const Json& got);
+/// A value as messages show it: its JSON text, cut after a few dozen characters.
+std::string shown(const Json& value);
+
+template <>
+struct FieldCodec<std::int32_t> : PlainCodec<std::int32_t> {
+    static std::string typeName() { return "int"; }
+    static std::int32_t pack(const Json& j);
+    static std::int32_t load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(std::int32_t v) { return v; }
+};
+template <>
+struct FieldCodec<float> : PlainCodec<float> {
+    static std::string typeName() { return "float"; }
+    static float pack(const Json& j);
+    static float load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(float v);
+};
+template <>
+struct FieldCodec<bool> : PlainCodec<bool> {
+    static std::string typeName() { return "bool"; }
+    static bool pack(const Json& j);
+    static bool load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(bool v) { return v; }
+};
+template <>
+struct FieldCodec<std::string> : PlainCodec<std::string> {
+    static std::string typeName() { return "text"; }
+    static std::string pack(const Json& j);
+    static std::string load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(const std::string& v) { return v; }
+};
+template <>
+struct FieldCodec<Vec2> : PlainCodec<Vec2> {
+    static std::string typeName() { return "vec2"; }
+    static Vec2 pack(const Json& j);
+    static Vec2 load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(Vec2 v);
+};
+template <>
+struct FieldCodec<Vec3> : PlainCodec<Vec3> {
+    static std::string typeName() { return "vec3"; }
+    static Vec3 pack(const Json& j);
+    static Vec3 load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(Vec3 v);
+};
+template <>
+struct FieldCodec<Vec4> : PlainCodec<Vec4> {
+    static std::string typeName() { return "color"; }
+    static Vec4 pack(const Json& j);
+    static Vec4 load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(Vec4 v);
+};
+template <>
+struct FieldCodec<ObjectRef> {
+    using Packed = ObjectPath;
+    static std::string typeName() { return "object"; }
+    static ObjectRef load(const Json& j, LoadContext& ctx);
+    static Json save(const ObjectRef& r);
+    static ObjectPath pack(const Json& j) { return ObjectPath::parse(j); }
+    static ObjectRef unpack(const ObjectPath& p, LoadContext& ctx);
+    static ObjectRef draft(const ObjectPath&) { return {}; }
+};
+/// A template named in content; it is looked up when a copy is built, so a scene's own
+/// template of that name is found before a shared one.
+struct TemplateName {
+    bool set = false;
+    std::string name;
+};
+template <>
+struct FieldCodec<Template> {
+    using Packed = TemplateName;
+    static std::string typeName() { return "template"; }
+    static Template load(const Json& j, LoadContext& ctx);
+    static Json save(const Template& t);
+    static TemplateName pack(const Json& j);
+    static Template unpack(const TemplateName& p, LoadContext& ctx);
+    static Template draft(const TemplateName&) { return {}; }
+};
+template <class T>
+struct FieldCodec<Ref<T>> {
+    using Packed = ObjectPath;
+    static std::string typeName() { return "ref<" + std::string(T::className()) + ">"; }
+    static Ref<T> load(const Json& j, LoadContext& ctx) {
+        if (j.is_null()) return {};
+        return componentOf(FieldCodec<ObjectRef>::load(j, ctx).get());
+    }
+    static Json save(const Ref<T>& r) {
+        T* t = r.tryGet();
+        return t ? Json(t->object().path()) : Json(nullptr);
+    }
+    static ObjectPath pack(const Json& j) { return ObjectPath::parse(j); }
+    static Ref<T> unpack(const ObjectPath& p, LoadContext& ctx) {
+        if (p.from == ObjectPath::From::Nowhere) return {};
+        return componentOf(ctx.objectAt(p));
+    }
+    static Ref<T> draft(const ObjectPath&) { return {}; }
+
+private:
+    static Ref<T> componentOf(Object& o) {
+        T* t = o.find<T>();
+        if (!t) throw ContentError("object '" + o.path() + "' has no " + std::string(T::className()));
+        return Ref<T>(t->id());
+    }
+};
+
+/// Whether a codec reads its values ahead of their use (see FieldCodec).
+template <class T>
+concept PackedCodec = requires { typename FieldCodec<T>::Packed; };
+
+template <class T>
+struct FieldCodec<List<T>> {
+    static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
+    static List<T> load(const Json& j, LoadContext& ctx) {
+        if (!j.is_array()) throwType("a list", j);
+        List<T> out;
+        for (const Json& e : j) out.push_back(FieldCodec<T>::load(e, ctx));
+        return out;
+    }
+    static Json save(const List<T>& l) {
+        Json a = Json::array();
+        for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
+        return a;
+    }
+};
+
+template <PackedCodec T>
+struct FieldCodec<List<T>> {
+    using Packed = std::vector<typename FieldCodec<T>::Packed>;
+    static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
+    static List<T> load(const Json& j, LoadContext& ctx) {
+        if (!j.is_array()) throwType("a list", j);
+        List<T> out;
+        for (const Json& e : j) out.push_back(FieldCodec<T>::load(e, ctx));
+        return out;
+    }
+    static Json save(const List<T>& l) {
+        Json a = Json::array();
+        for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
+        return a;
+    }
+    static Packed pack(const Json& j) {
+        if (!j.is_array()) throwType("a list", j);
+        Packed out;
+        out.reserve(j.size());
+        for (const Json& e : j) out.push_back(FieldCodec<T>::pack(e));
+        return out;
+    }
+    static List<T> unpack(const Packed& p, LoadContext& ctx) {
+        List<T> out;
+        out.items().reserve(p.size());
+        for (const auto& e : p) out.push_back(FieldCodec<T>::unpack(e, ctx));
+        return out;
+    }
+    static List<T> draft(const Packed& p) {
+        List<T> out;
+        out.items().reserve(p.size());
+        for (const auto& e : p) out.push_back(FieldCodec<T>::draft(e));
+        return out;
+    }
+};
+
+}  // namespace platform
