@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/Button.hpp"
-#include "platform/InputField.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/InputField.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Controls.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
@@ -142,7 +142,7 @@ TEST(Controls, EscapeClicksTheFirstLivePauseButton) {
 TEST(Controls, ThePauseKeyClicksTheButtonBindingItWhateverItsName) {
     // Escape and a controller's Start reach the button by its key, not by its name; a button
     // named like a pause button without the key is left alone.
-    const auto scene = [](const char* name, const char* key) {
+    const auto sceneWith = [](const char* name, const char* key) {
         return std::string(R"({"objects": [{"name": "Canvas", "children": [
           {"name": "PauseLike", "components": {"Button": {"anchor": [0, 1], "size": [100, 100], "offset": [80, -80]}}},
           {"name": ")") + name + R"(", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80], "key": ")" +
@@ -153,7 +153,7 @@ TEST(Controls, ThePauseKeyClicksTheButtonBindingItWhateverItsName) {
     start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
     for (const char* name : {"Menu", "Halt", "II"})
         for (const char* key : {"escape", "p,escape"}) {
-            platform::Stage s(scene(name, key));
+            platform::Stage s(sceneWith(name, key));
             s.step();
             OffscreenTarget target(width, height);
             Renderer r(target.renderer(), Settings{}, s.engine.log);
