@@ -10,10 +10,10 @@
 #include <string>
 
 #include "hero/saveSystem.hpp"
-#include "platform/Dump.hpp"
-#include "platform/Errors.hpp"
-#include "platform/Host.hpp"
-#include "platform/Simulator.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/services/Host.hpp"
+#include "platform/run/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Renderer.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TempFolder.hpp"
-#include "platform/Simulator.hpp"
+#include "platform/run/Simulator.hpp"
 
 namespace {
 

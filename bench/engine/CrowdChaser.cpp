@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace bench {
 

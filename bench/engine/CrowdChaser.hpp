@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Describe.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace bench {
 

@@ -15,9 +15,9 @@
 
 #include "CountingAllocator.hpp"
 #include "CrowdChaser.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Stage.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "CountingAllocator.hpp"
-#include "platform/Content.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <chrono>
 
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"

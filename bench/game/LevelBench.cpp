@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 

@@ -11,7 +11,7 @@
 #include "hero/HeroData.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

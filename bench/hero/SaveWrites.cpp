@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "hero/saveSystem.hpp"
-#include "platform/Button.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ads/addingWithAds.hpp"
 
 #include "hero/recordMath.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

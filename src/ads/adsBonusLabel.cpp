@@ -5,7 +5,7 @@
 #include "control/controler.hpp"
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Describe.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

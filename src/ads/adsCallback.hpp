@@ -1,7 +1,7 @@
 #pragma once
 #include "hero/heroStats.hpp"
-#include "platform/Adverts.hpp"
-#include "platform/Describe.hpp"
+#include "platform/services/Adverts.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

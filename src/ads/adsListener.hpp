@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Adverts.hpp"
-#include "platform/Button.hpp"
-#include "platform/Describe.hpp"
+#include "platform/services/Adverts.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

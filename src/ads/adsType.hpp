@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Animator.hpp"
-#include "platform/Describe.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

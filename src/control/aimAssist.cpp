@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

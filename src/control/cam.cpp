@@ -1,6 +1,6 @@
 #include "control/cam.hpp"
 
-#include "platform/Camera.hpp"
+#include "platform/view/Camera.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #include "control/deletDamageNum.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

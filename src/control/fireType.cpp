@@ -2,9 +2,9 @@
 
 #include "control/obgectDestroer.hpp"
 #include "hero/mana.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GuardedStep.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GuardedStep.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace arcwood {
 

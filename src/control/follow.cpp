@@ -1,6 +1,6 @@
 #include "control/follow.hpp"
 
-#include "platform/Camera.hpp"
+#include "platform/view/Camera.hpp"
 
 namespace arcwood {
 

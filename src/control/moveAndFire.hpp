@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Animator.hpp"
-#include "platform/Describe.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace arcwood {
 

@@ -3,8 +3,8 @@
 #include "control/cam.hpp"
 #include "hero/health.hpp"
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

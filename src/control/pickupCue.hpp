@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Describe.hpp"
-#include "platform/SoundSource.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/view/SoundSource.hpp"
 
 namespace arcwood {
 

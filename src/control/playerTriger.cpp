@@ -4,7 +4,7 @@
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
-#include "platform/SoundSource.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/view/SoundSource.hpp"
 
 namespace arcwood {
 

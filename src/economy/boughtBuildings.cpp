@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Engine.hpp"
-#include "platform/ProgressStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/ProgressStore.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #include "economy/buldingWork.hpp"
 
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #include "economy/buyConformes.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hero/recordMath.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

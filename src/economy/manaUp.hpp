@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/upgradeRules.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/GuardedStep.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

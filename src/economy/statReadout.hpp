@@ -3,8 +3,8 @@
 #include <string>
 
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

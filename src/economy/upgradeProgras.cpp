@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/GuardedStep.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "economy/upgradeRules.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/recordMath.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

@@ -2,11 +2,11 @@
 #include <cstdint>
 
 #include "hero/heroStats.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Image.hpp"
-#include "platform/List.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/core/List.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

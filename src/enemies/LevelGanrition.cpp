@@ -1,6 +1,6 @@
 #include "enemies/LevelGanrition.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/Engine.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/view/WorldText.hpp"
 
 namespace arcwood {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Object.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/content/Template.hpp"
 
 namespace arcwood {
 

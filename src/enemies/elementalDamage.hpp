@@ -1,6 +1,6 @@
 #pragma once
 #include "hero/heroStats.hpp"
-#include "platform/Handle.hpp"
+#include "platform/core/Handle.hpp"
 
 namespace arcwood {
 

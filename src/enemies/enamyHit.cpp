@@ -7,7 +7,7 @@
 #include "enemies/gunShot.hpp"
 #include "enemies/respwon.hpp"
 #include "hero/health.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

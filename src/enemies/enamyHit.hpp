@@ -3,7 +3,7 @@
 
 #include "control/Shake.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

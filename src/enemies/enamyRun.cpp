@@ -2,7 +2,7 @@
 
 #include "enemies/enemyMotion.hpp"
 #include "enemies/gunShot.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -5,7 +5,7 @@
 #include "enemies/enemyMotion.hpp"
 #include "enemies/gunShot.hpp"
 #include "hero/health.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

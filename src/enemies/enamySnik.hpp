@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "hero/heroStats.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Describe.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

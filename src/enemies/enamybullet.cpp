@@ -3,7 +3,7 @@
 #include "enemies/enemyLookup.hpp"
 #include "enemies/enemyMotion.hpp"
 #include "hero/health.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #include "enemies/enamyfollow.hpp"
 
 #include "enemies/enemyMotion.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

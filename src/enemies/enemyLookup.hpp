@@ -1,7 +1,7 @@
 #pragma once
 #include "control/Shake.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/Handle.hpp"
+#include "platform/core/Handle.hpp"
 
 namespace arcwood {
 

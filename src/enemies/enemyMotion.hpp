@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Math.hpp"
-#include "platform/Object.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Object.hpp"
 
 namespace arcwood {
 

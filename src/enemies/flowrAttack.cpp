@@ -6,7 +6,7 @@
 #include "enemies/enemyMotion.hpp"
 #include "enemies/gunShot.hpp"
 #include "enemies/respwon.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #include "enemies/gunShot.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace arcwood {
 

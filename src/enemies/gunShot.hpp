@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Handle.hpp"
-#include "platform/Object.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/content/Template.hpp"
 
 namespace arcwood {
 

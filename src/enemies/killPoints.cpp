@@ -1,7 +1,7 @@
 #include "enemies/killPoints.hpp"
 
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

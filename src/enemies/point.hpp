@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Describe.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

@@ -6,7 +6,7 @@
 #include "enemies/killPoints.hpp"
 #include "enemies/point.hpp"
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #include "enemies/snikAim.hpp"
 
 #include "enemies/enemyMotion.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -3,7 +3,7 @@
 #include "enemies/enamyHealthAndDamge.hpp"
 #include "enemies/enemyMotion.hpp"
 #include "enemies/gunShot.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Animator.hpp"
-#include "platform/Describe.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -1,8 +1,8 @@
 #include "hero/health.hpp"
 
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

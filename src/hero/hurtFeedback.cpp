@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "hero/health.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Describe.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/view/SpriteRenderer.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #include "hero/mana.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/GuardedStep.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GuardedStep.hpp"
 
 namespace arcwood {
 

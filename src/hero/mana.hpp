@@ -1,7 +1,7 @@
 #pragma once
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Image.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/Image.hpp"
 
 namespace arcwood {
 

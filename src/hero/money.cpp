@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/recordMath.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

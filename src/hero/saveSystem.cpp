@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "hero/heroStats.hpp"
-#include "platform/Engine.hpp"
-#include "platform/FileStore.hpp"
-#include "platform/RecordFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/FileStore.hpp"
+#include "platform/services/RecordFile.hpp"
 #include "platform/nrbf/Nrbf.hpp"
 
 namespace arcwood {

@@ -4,8 +4,8 @@
 
 #include "inventory/inventoryProgress.hpp"
 #include "inventory/slotSpawn.hpp"
-#include "platform/Content.hpp"
-#include "platform/Engine.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

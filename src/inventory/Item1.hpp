@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Record.hpp"
+#include "platform/content/Record.hpp"
 
 namespace arcwood {
 

@@ -2,7 +2,7 @@
 
 #include "hero/recordMath.hpp"
 #include "inventory/slotSpawn.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

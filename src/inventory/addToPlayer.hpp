@@ -3,7 +3,7 @@
 
 #include "hero/heroStats.hpp"
 #include "inventory/Inventory1.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "hero/heroStats.hpp"
 #include "inventory/Item1.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #include "inventory/delet.hpp"
 
-#include "platform/Object.hpp"
+#include "platform/core/Object.hpp"
 
 namespace arcwood {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "inventory/Item1.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Image.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

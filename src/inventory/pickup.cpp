@@ -1,7 +1,7 @@
 #include "inventory/pickup.hpp"
 
 #include "inventory/slotSpawn.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "inventory/Inventory1.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

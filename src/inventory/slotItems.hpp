@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "inventory/Item1.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Image.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/Image.hpp"
 
 namespace arcwood {
 

@@ -1,9 +1,9 @@
 #include "inventory/slotSpawn.hpp"
 
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/WidgetGroup.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/WidgetGroup.hpp"
 
 namespace arcwood {
 

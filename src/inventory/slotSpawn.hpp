@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Handle.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 class Object;

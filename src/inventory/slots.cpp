@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace arcwood {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "inventory/Inventory1.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

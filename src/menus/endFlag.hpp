@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace arcwood {
 

@@ -1,7 +1,7 @@
 #include "menus/firstVisit.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/ProgressStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/ProgressStore.hpp"
 
 namespace arcwood {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/List.hpp"
+#include "platform/core/List.hpp"
 
 namespace arcwood {
 

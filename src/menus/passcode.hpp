@@ -2,8 +2,8 @@
 #include <string>
 
 #include "hero/heroStats.hpp"
-#include "platform/Describe.hpp"
-#include "platform/InputField.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/InputField.hpp"
 
 namespace arcwood {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Describe.hpp"
-#include "platform/Image.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/Image.hpp"
 
 namespace arcwood {
 

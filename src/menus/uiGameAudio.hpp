@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Describe.hpp"
-#include "platform/SoundSource.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/view/SoundSource.hpp"
 
 namespace arcwood {
 

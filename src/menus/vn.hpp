@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Describe.hpp"
-#include "platform/Image.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace arcwood {
 

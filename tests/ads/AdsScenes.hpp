@@ -4,9 +4,9 @@
 // rewards; and the service driven by script steps, as the simulator drives it.
 #include <string>
 
-#include "platform/Button.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace ads_testing {
 

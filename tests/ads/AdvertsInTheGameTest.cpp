@@ -8,8 +8,8 @@
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/mana.hpp"
-#include "platform/Content.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 using namespace ads_testing;
 

@@ -9,8 +9,8 @@
 
 #include "TempFolder.hpp"
 #include "control/aimAssist.hpp"
-#include "platform/Dump.hpp"
-#include "platform/Errors.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"
 #include "platform/frontend/Settings.hpp"

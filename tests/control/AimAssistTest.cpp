@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control/aimAssist.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 using platform::Vec2;

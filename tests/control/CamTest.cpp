@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control/cam.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::cam;
 

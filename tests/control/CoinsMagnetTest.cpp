@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/coinsMagnet.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 using platform::Vec3;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "control/controler.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::controler;
 

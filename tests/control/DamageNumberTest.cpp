@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control/deletDamageNum.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

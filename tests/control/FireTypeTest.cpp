@@ -8,9 +8,9 @@
 #include "control/fireType.hpp"
 #include "control/obgectDestroer.hpp"
 #include "hero/mana.hpp"
-#include "platform/Button.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::fireType;
 using platform::Stage;

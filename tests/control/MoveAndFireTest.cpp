@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/moveAndFire.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::moveAndFire;
 

@@ -7,8 +7,8 @@
 #include "control/cam.hpp"
 #include "control/obgectDestroer.hpp"
 #include "hero/health.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::cam;
 using arcwood::health;

@@ -8,8 +8,8 @@
 #include "control/playerTriger.hpp"
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
-#include "platform/Button.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::health;
 using arcwood::mana;

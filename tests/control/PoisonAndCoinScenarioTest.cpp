@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Content.hpp"
-#include "platform/Dump.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Json;
 

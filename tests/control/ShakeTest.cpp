@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "control/Shake.hpp"
-#include "platform/Button.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Stage.hpp"
 
 TEST(Shake, EachRequestFiresTheShackTriggerOnce) {
     platform::Stage s(R"({"objects": [

@@ -10,12 +10,12 @@
 #include "control/moveAndFire.hpp"
 #include "hero/heroStats.hpp"
 #include "menus/endFlag.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace {
 

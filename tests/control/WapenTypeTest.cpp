@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control/wapenType.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::wapenType;
 

@@ -6,8 +6,8 @@
 
 #include "control/fireType.hpp"
 #include "menus/LevelPlayHelpers.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/SoundSource.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/view/SoundSource.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "TempFolder.hpp"
 #include "economy/BuyBuliding.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/Errors.hpp"
-#include "platform/SoundSource.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/view/SoundSource.hpp"
 
 using arcwood::BuyBuliding;
 using arcwood::heroStats;

@@ -4,8 +4,8 @@
 #include "EconomyScenes.hpp"
 #include "economy/upgradeProgras.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 using arcwood::heroStats;
 using arcwood::upgradeProgras;

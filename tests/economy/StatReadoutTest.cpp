@@ -5,8 +5,8 @@
 #include "economy/statReadout.hpp"
 #include "hero/heroStats.hpp"
 #include "menus/LevelPlayHelpers.hpp"
-#include "platform/Errors.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "EconomyScenes.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 using arcwood::heroStats;
 using economy_test::frame;

@@ -11,9 +11,9 @@
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/mana.hpp"
-#include "platform/Button.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 using arcwood::buyPotions;
 using arcwood::buyWapen;

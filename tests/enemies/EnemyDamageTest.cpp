@@ -11,8 +11,8 @@
 #include "enemies/respwon.hpp"
 #include "enemies/snikShot.hpp"
 #include "hero/health.hpp"
-#include "platform/Animator.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 using arcwood::wapenType;
 using enemy_testing::EnemyStage;

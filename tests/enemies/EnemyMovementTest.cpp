@@ -6,7 +6,7 @@
 #include "enemies/enamyfollow.hpp"
 #include "enemies/patroling.hpp"
 #include "enemies/respwon.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 using enemy_testing::EnemyStage;
 using enemy_testing::frame;

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/Animator.hpp"
-#include "platform/Content.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/view/WorldText.hpp"
 
 namespace enemy_testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace enemy_testing {
 

@@ -8,7 +8,7 @@
 #include "enemies/killPoints.hpp"
 #include "enemies/point.hpp"
 #include "menus/LevelPlayHelpers.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 #include <filesystem>
 

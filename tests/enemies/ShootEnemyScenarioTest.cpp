@@ -11,11 +11,11 @@
 #include "enemies/respwon.hpp"
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/Content.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
+#include "platform/view/WorldText.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "enemies/enamyfollow.hpp"
 #include "enemies/point.hpp"
 #include "enemies/respwon.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 using arcwood::enamyfollow;
 using arcwood::respwon;

@@ -7,7 +7,7 @@
 #include "enemies/rockattack.hpp"
 #include "enemies/snikShot.hpp"
 #include "hero/health.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 using enemy_testing::EnemyStage;
 using enemy_testing::frame;

@@ -9,10 +9,10 @@
 #include "TempFolder.hpp"
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // its revive and return buttons, wired as a level's canvas would be.
 #include <string>
 
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace hero_testing {
 

@@ -17,7 +17,7 @@
 
 #include "TempFolder.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/FileStore.hpp"
+#include "platform/services/FileStore.hpp"
 
 namespace fs = std::filesystem;
 extern char** environ;

@@ -11,8 +11,8 @@
 #include "TempFolder.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/FileStore.hpp"
-#include "platform/Stage.hpp"
+#include "platform/services/FileStore.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::HeroData;
 using arcwood::heroStats;

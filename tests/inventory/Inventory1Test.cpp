@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "InventoryStage.hpp"
-#include "platform/ProgressStore.hpp"
+#include "platform/services/ProgressStore.hpp"
 
 using inventory_testing::InventoryStage;
 using inventory_testing::Names;

@@ -9,12 +9,12 @@
 #include "inventory/Inventory1.hpp"
 #include "inventory/Item1.hpp"
 #include "inventory/slots.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Image.hpp"
-#include "platform/Record.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/content/Record.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Sprites.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.hpp"
-#include "platform/Simulator.hpp"
+#include "platform/run/Simulator.hpp"
 
 namespace {
 

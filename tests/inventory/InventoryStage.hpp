@@ -7,9 +7,9 @@
 
 #include "hero/heroStats.hpp"
 #include "inventory/Inventory1.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace inventory_testing {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "inventory/delet.hpp"
-#include "platform/Button.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "inventory/Item1.hpp"
 #include "inventory/itemcard.hpp"
 #include "inventory/slotItems.hpp"
-#include "platform/Content.hpp"
-#include "platform/Image.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "hero/health.hpp"
 #include "menus/LevelPlayHelpers.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/view/SpriteRenderer.hpp"
 
 TEST(FirstPlay, TheTitleCardShowsOnlyAtTheFirstStartOfTheGame) {
     platform::Stage s{platform::Content::load(platform::defaultContentFolder()), 0};

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Content.hpp"
-#include "platform/Dump.hpp"
-#include "platform/InputField.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/widgets/InputField.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Json;
 

@@ -3,11 +3,11 @@
 // the tests of their flow.
 #include <string>
 
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/ProgressStore.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/services/ProgressStore.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 /// One of the game's scenes by build index, on a temporary data folder, its first frame run.
 struct ScenePlay {

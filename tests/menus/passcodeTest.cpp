@@ -6,10 +6,10 @@
 
 #include "hero/heroStats.hpp"
 #include "menus/passcode.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/InputField.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/widgets/InputField.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::heroStats;
 using arcwood::passcode;

@@ -3,7 +3,7 @@
 
 #include "MenusTestScenes.hpp"
 #include "menus/pease.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "menus/trining.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Image.hpp"
-#include "platform/ProgressStore.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/services/ProgressStore.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 using arcwood::trining;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/uiGameAudio.hpp"
-#include "platform/SoundSource.hpp"
-#include "platform/Stage.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "menus/vn.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Image.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 using arcwood::vn;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
-#include "platform/Errors.hpp"
-#include "platform/Simulator.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/run/Simulator.hpp"
 
 namespace {
 

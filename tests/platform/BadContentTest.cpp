@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Content;
 using platform::ContentError;

@@ -2,8 +2,8 @@
 // the step and the key. Nothing is accepted that would never run or would be ignored.
 #include <gtest/gtest.h>
 
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::ContentError;
 using platform::Script;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Recorder.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.hpp"
-#include "platform/Button.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Button;
 using platform::Stage;

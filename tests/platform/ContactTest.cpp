@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Stage.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 using testing_support::Recorder;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ContentProbe.hpp"
+#include "platform/content/ContentProbe.hpp"
 #include "platform/frontend/InputRecord.hpp"
 
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/DataFolder.hpp"
-#include "platform/Host.hpp"
+#include "platform/services/DataFolder.hpp"
+#include "platform/services/Host.hpp"
 
 namespace {
 

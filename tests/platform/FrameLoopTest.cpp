@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 #include <memory>
 

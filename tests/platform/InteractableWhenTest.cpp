@@ -4,7 +4,7 @@
 
 #include "hero/heroStats.hpp"
 #include "menus/LevelPlayHelpers.hpp"
-#include "platform/InteractableWhen.hpp"
+#include "platform/widgets/InteractableWhen.hpp"
 #include "hero/health.hpp"
 
 TEST(InteractableWhen, TheReviveIsGreyedWithFewerThan20Jems) {

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Content.hpp"
-#include "platform/Dump.hpp"
-#include "platform/Launch.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/run/Launch.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/OffscreenRun.hpp"
 #include "platform/frontend/Session.hpp"
 

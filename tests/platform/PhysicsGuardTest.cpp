@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "platform/RigidBody.hpp"
-#include "platform/Stage.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::RigidBody;
 using platform::Stage;

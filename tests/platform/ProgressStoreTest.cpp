@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/FileStore.hpp"
-#include "platform/ProgressStore.hpp"
-#include "platform/Stage.hpp"
+#include "platform/services/FileStore.hpp"
+#include "platform/services/ProgressStore.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Describe.hpp"
-#include "platform/Engine.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace testing_support {
 

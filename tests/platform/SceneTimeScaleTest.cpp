@@ -1,8 +1,8 @@
 // A scene's "timeScale" setting: set when the scene loads, kept when the scene has none.
 #include <gtest/gtest.h>
 
-#include "platform/Errors.hpp"
-#include "platform/Stage.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/run/Stage.hpp"
 
 TEST(SceneTimeScale, ASceneWithTheSettingSetsItAndOneWithoutKeepsIt) {
     platform::Stage s(R"({"objects": []})", "{}",

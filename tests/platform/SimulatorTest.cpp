@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Template.hpp"
+#include "platform/content/Template.hpp"
 
 namespace {
 

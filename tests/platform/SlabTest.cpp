@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/Collider.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Stage.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // inside another; and a text rule of a class description.
 #include <gtest/gtest.h>
 
-#include "platform/Button.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/run/Stage.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "Recorder.hpp"
-#include "platform/Dump.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Stage;
 using platform::Vec3;

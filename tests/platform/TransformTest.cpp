@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Recorder.hpp"
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 using platform::Quat;
 using platform::Vec3;

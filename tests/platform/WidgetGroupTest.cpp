@@ -1,10 +1,10 @@
 // A widget group moves its whole subtree's widgets once, when it begins; groups inside groups add up.
 #include <gtest/gtest.h>
 
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 TEST(WidgetGroup, MovesEveryWidgetBelowItOnceAndNestedGroupsAddUp) {
     platform::Stage s(R"({"objects": [

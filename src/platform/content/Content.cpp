@@ -1,4 +1,4 @@
-#include "platform/Content.hpp"
+#include "platform/content/Content.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,15 +9,15 @@
 #include <set>
 #include <sstream>
 
-#include "platform/Describe.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Errors.hpp"
-#include "platform/FileStore.hpp"
-#include "platform/ObjectPacker.hpp"
-#include "platform/PackedBuild.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/Record.hpp"
-#include "platform/TemplateCheck.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/services/FileStore.hpp"
+#include "platform/content/ObjectPacker.hpp"
+#include "platform/content/PackedBuild.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/content/Record.hpp"
+#include "platform/content/TemplateCheck.hpp"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/ContentProbe.hpp"
+#include "platform/content/ContentProbe.hpp"
 
-#include "platform/Content.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Errors.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Errors.hpp"
-#include "platform/FieldCodecs.hpp"
-#include "platform/Handle.hpp"
-#include "platform/List.hpp"
-#include "platform/Math.hpp"
-#include "platform/Object.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/content/FieldCodecs.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/List.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/Dump.hpp"
+#include "platform/content/Dump.hpp"
 
-#include "platform/Describe.hpp"
-#include "platform/Engine.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

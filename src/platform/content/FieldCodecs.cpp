@@ -1,4 +1,4 @@
-#include "platform/FieldCodecs.hpp"
+#include "platform/content/FieldCodecs.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.hpp"
-#include "platform/Handle.hpp"
-#include "platform/List.hpp"
-#include "platform/Math.hpp"
-#include "platform/Object.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/List.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/ObjectPacker.hpp"
+#include "platform/content/ObjectPacker.hpp"
 
 #include <cmath>
 #include <set>
 
-#include "platform/Content.hpp"
-#include "platform/Describe.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace platform {
 

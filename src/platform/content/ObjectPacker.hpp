@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.hpp"
-#include "platform/PackedObject.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/content/PackedObject.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

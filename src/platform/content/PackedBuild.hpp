@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FieldCodecs.hpp"
-#include "platform/ObjectPacker.hpp"
+#include "platform/content/FieldCodecs.hpp"
+#include "platform/content/ObjectPacker.hpp"
 
 namespace platform {
 

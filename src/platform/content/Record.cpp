@@ -1,7 +1,7 @@
-#include "platform/Record.hpp"
+#include "platform/content/Record.hpp"
 
-#include "platform/Content.hpp"
-#include "platform/Engine.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

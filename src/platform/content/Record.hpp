@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace platform {
 

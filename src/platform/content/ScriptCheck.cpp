@@ -1,12 +1,12 @@
-#include "platform/ScriptCheck.hpp"
+#include "platform/content/ScriptCheck.hpp"
 
 #include <cmath>
 #include <set>
 #include <string>
 
-#include "platform/Describe.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Errors.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Template.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

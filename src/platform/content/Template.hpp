@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/PackedObject.hpp"
+#include "platform/content/PackedObject.hpp"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/TemplateCheck.hpp"
+#include "platform/content/TemplateCheck.hpp"
 
 #include <vector>
 
-#include "platform/Describe.hpp"
-#include "platform/Errors.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

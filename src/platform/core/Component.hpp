@@ -3,8 +3,8 @@
 #include <new>
 #include <string_view>
 
-#include "platform/Handle.hpp"
-#include "platform/Slab.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Slab.hpp"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 #include <algorithm>
 
-#include "platform/Content.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/ProgressStore.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/services/ProgressStore.hpp"
 
 namespace platform {
 

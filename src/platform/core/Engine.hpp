@@ -8,14 +8,14 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Adverts.hpp"
-#include "platform/Component.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Object.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/Services.hpp"
-#include "platform/Slab.hpp"
-#include "platform/Template.hpp"
+#include "platform/services/Adverts.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/core/Services.hpp"
+#include "platform/core/Slab.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

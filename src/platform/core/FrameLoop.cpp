@@ -18,11 +18,11 @@
 //  11. afterFrame, if set (front ends draw, simulators record).
 // A behaviour added during a physicsTick, tick or lateTick pass joins that hook at its next pass.
 // A hook that raises is logged once per behaviour, hook and message, and the frame goes on.
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 #include <algorithm>
 
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
 

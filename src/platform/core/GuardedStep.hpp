@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Engine.hpp"
-#include "platform/Errors.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

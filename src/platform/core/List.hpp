@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "platform/Object.hpp"
+#include "platform/core/Object.hpp"
 
 #include <algorithm>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

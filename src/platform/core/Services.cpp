@@ -1,4 +1,4 @@
-#include "platform/Services.hpp"
+#include "platform/core/Services.hpp"
 
 #include <algorithm>
 #include <cstdio>

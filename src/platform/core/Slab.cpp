@@ -1,4 +1,4 @@
-#include "platform/Slab.hpp"
+#include "platform/core/Slab.hpp"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "platform/demo/DemoCollector.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform::demo {
 

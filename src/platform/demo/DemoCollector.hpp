@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace platform::demo {
 

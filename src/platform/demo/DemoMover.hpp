@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Describe.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace platform::demo {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Adverts.hpp"
+#include "platform/services/Adverts.hpp"
 #include "platform/frontend/Layout.hpp"
 #include "platform/frontend/Settings.hpp"
 

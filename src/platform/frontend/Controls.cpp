@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/InputField.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/widgets/InputField.hpp"
 #include "platform/frontend/ObjectPath.hpp"
 
 namespace platform::frontend {

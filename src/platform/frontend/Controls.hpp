@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Handle.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/Settings.hpp"

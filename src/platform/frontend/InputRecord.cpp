@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/Content.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Errors.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform::frontend {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Adverts.hpp"
-#include "platform/Template.hpp"
+#include "platform/services/Adverts.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform::frontend {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 
 namespace platform::frontend {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 struct Mix_Chunk;
 

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform::frontend {
 

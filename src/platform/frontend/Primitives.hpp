@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Layout.hpp"
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Button.hpp"
-#include "platform/Camera.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/TextLabel.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/view/Camera.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/view/SpriteRenderer.hpp"
+#include "platform/widgets/TextLabel.hpp"
+#include "platform/view/WorldText.hpp"
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Primitives.hpp"
 #include "platform/frontend/RendererItems.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Handle.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/frontend/Layout.hpp"
 #include "platform/frontend/Settings.hpp"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/InputField.hpp"
-#include "platform/InputHint.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/InputField.hpp"
+#include "platform/widgets/InputHint.hpp"
+#include "platform/widgets/TextLabel.hpp"
 #include "platform/frontend/Primitives.hpp"
 #include "platform/frontend/RendererItems.hpp"
 #include "platform/frontend/Sprites.hpp"

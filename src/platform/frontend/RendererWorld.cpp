@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Animator.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/TextLabel.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/view/SpriteRenderer.hpp"
+#include "platform/widgets/TextLabel.hpp"
+#include "platform/view/WorldText.hpp"
 #include "platform/frontend/Primitives.hpp"
 #include "platform/frontend/RendererItems.hpp"
 #include "platform/frontend/Textures.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Host.hpp"
+#include "platform/services/Host.hpp"
 
 namespace platform::frontend {
 

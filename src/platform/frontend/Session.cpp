@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Button.hpp"
-#include "platform/InputField.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/InputField.hpp"
 #include "platform/frontend/ObjectPath.hpp"
 
 namespace platform::frontend {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.hpp"
-#include "platform/Launch.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/run/Launch.hpp"
 #include "platform/frontend/InputRecord.hpp"
 
 namespace platform {

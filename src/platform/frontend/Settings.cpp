@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Content.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Errors.hpp"
-#include "platform/FileStore.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/services/FileStore.hpp"
 
 namespace platform::frontend {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 
 namespace platform::frontend::shapes {
 

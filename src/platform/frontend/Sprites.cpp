@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/frontend/ItemSprites.hpp"
 #include "platform/frontend/SpriteShapes.hpp"
 #include "platform/frontend/StageSprites.hpp"

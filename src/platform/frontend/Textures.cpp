@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/Services.hpp"
+#include "platform/core/Services.hpp"
 #include "platform/frontend/Settings.hpp"
 #include "platform/frontend/Sprites.hpp"
 

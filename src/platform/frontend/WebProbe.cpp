@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dump.hpp"
-#include "platform/Object.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/core/Object.hpp"
 #include "platform/frontend/ObjectPath.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/Session.hpp"

@@ -1,12 +1,12 @@
-#include "platform/Collider.hpp"
+#include "platform/physics/Collider.hpp"
 
 #include <box2d/box2d.h>
 #include <cmath>
 
-#include "platform/Engine.hpp"
-#include "platform/PhysicsLimits.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsLimits.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace platform {
 

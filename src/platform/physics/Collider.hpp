@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Math.hpp"
 
 class b2Fixture;
 

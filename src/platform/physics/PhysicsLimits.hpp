@@ -1,7 +1,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Engine.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Handle.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Math.hpp"
 
 class b2World;
 class b2Body;

@@ -1,11 +1,11 @@
-#include "platform/RigidBody.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 #include <box2d/box2d.h>
 
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/PhysicsLimits.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsLimits.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Math.hpp"
 
 class b2Body;
 

@@ -1,9 +1,9 @@
-#include "platform/Launch.hpp"
+#include "platform/run/Launch.hpp"
 
-#include "platform/Content.hpp"
-#include "platform/DataFolder.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Simulator.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/services/DataFolder.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/run/Simulator.hpp"
 
 namespace platform {
 

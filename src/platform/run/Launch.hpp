@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

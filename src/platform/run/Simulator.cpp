@@ -1,19 +1,19 @@
-#include "platform/Simulator.hpp"
+#include "platform/run/Simulator.hpp"
 
 #include <filesystem>
 #include <set>
 #include <fstream>
 #include <sstream>
 
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Describe.hpp"
-#include "platform/Dump.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Host.hpp"
-#include "platform/InputField.hpp"
-#include "platform/Launch.hpp"
-#include "platform/ScriptCheck.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/content/Dump.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/Host.hpp"
+#include "platform/widgets/InputField.hpp"
+#include "platform/run/Launch.hpp"
+#include "platform/content/ScriptCheck.hpp"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Template.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Stage.hpp"
+#include "platform/run/Stage.hpp"
 
 #include <filesystem>
 #include <random>

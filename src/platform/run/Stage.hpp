@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Content.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Launch.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/run/Launch.hpp"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/Adverts.hpp"
+#include "platform/services/Adverts.hpp"
 
 #include <algorithm>
 
-#include "platform/Describe.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Errors.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Handle.hpp"
-#include "platform/Template.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/content/Template.hpp"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/DataFolder.hpp"
+#include "platform/services/DataFolder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Host.hpp"
+#include "platform/services/Host.hpp"
 
 namespace platform {
 

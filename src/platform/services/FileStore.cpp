@@ -1,4 +1,4 @@
-#include "platform/FileStore.hpp"
+#include "platform/services/FileStore.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/Host.hpp"
+#include "platform/services/Host.hpp"
 
 namespace platform {
 

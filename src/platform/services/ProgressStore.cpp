@@ -1,9 +1,9 @@
-#include "platform/ProgressStore.hpp"
+#include "platform/services/ProgressStore.hpp"
 
 #include <chrono>
 
-#include "platform/FileStore.hpp"
-#include "platform/Services.hpp"
+#include "platform/services/FileStore.hpp"
+#include "platform/core/Services.hpp"
 
 namespace platform {
 

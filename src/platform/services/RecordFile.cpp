@@ -1,4 +1,4 @@
-#include "platform/RecordFile.hpp"
+#include "platform/services/RecordFile.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/FileStore.hpp"
+#include "platform/services/FileStore.hpp"
 
 namespace platform {
 

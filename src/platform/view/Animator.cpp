@@ -1,4 +1,4 @@
-#include "platform/Animator.hpp"
+#include "platform/view/Animator.hpp"
 
 #include <algorithm>
 #include <cmath>

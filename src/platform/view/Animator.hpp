@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Describe.hpp"
-#include "platform/SpriteRenderer.hpp"  // what the animation parameters drive
+#include "platform/content/Describe.hpp"
+#include "platform/view/SpriteRenderer.hpp"  // what the animation parameters drive
 
 namespace platform {
 

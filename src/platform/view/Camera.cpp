@@ -1,10 +1,10 @@
-#include "platform/Camera.hpp"
+#include "platform/view/Camera.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Animator.hpp"
-#include "platform/Engine.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

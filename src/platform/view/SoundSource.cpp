@@ -1,6 +1,6 @@
-#include "platform/SoundSource.hpp"
+#include "platform/view/SoundSource.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SpriteRenderer.hpp"
+#include "platform/view/SpriteRenderer.hpp"
 
 namespace platform {
 

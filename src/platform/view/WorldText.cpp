@@ -1,4 +1,4 @@
-#include "platform/WorldText.hpp"
+#include "platform/view/WorldText.hpp"
 
 namespace platform {
 

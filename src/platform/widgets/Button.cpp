@@ -1,9 +1,9 @@
-#include "platform/Button.hpp"
+#include "platform/widgets/Button.hpp"
 
 #include <set>
 
-#include "platform/Content.hpp"
-#include "platform/Engine.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Describe.hpp"
-#include "platform/InputField.hpp"  // the other touchable widget
-#include "platform/Services.hpp"
+#include "platform/content/Describe.hpp"
+#include "platform/widgets/InputField.hpp"  // the other touchable widget
+#include "platform/core/Services.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Image.hpp"
+#include "platform/widgets/Image.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/InputField.hpp"
+#include "platform/widgets/InputField.hpp"
 
 #include <algorithm>
 

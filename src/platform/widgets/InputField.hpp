@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Describe.hpp"
+#include "platform/content/Describe.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/InputHint.hpp"
+#include "platform/widgets/InputHint.hpp"
 
 namespace platform {
 

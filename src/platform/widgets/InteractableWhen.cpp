@@ -1,7 +1,7 @@
-#include "platform/InteractableWhen.hpp"
+#include "platform/widgets/InteractableWhen.hpp"
 
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace platform {
 

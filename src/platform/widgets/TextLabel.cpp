@@ -1,4 +1,4 @@
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Describe.hpp"
-#include "platform/WorldText.hpp"  // the world-space text sits beside it
+#include "platform/content/Describe.hpp"
+#include "platform/view/WorldText.hpp"  // the world-space text sits beside it
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/WidgetGroup.hpp"
+#include "platform/widgets/WidgetGroup.hpp"
 
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/TextLabel.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/TextLabel.hpp"
 
 namespace platform {
 

@@ -7,9 +7,9 @@
 
 #include <fstream>
 
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/Dump.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/content/Dump.hpp"
 #include "platform/frontend/AdvertCard.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"

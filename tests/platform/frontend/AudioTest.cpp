@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/SoundSource.hpp"
-#include "platform/Stage.hpp"
+#include "platform/view/SoundSource.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/MixerAudio.hpp"
 #include "platform/frontend/Synth.hpp"
 

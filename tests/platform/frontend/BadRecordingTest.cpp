@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/Errors.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/frontend/InputRecord.hpp"
 
 using platform::ContentError;

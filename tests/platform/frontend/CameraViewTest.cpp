@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "control/Shake.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Stage.hpp"
+#include "platform/view/Camera.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "hero/heroStats.hpp"
-#include "platform/Button.hpp"
-#include "platform/Content.hpp"
-#include "platform/ProgressStore.hpp"
-#include "platform/Simulator.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/content/Content.hpp"
+#include "platform/services/ProgressStore.hpp"
+#include "platform/run/Simulator.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Layout.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "platform/InputField.hpp"
-#include "platform/Stage.hpp"
+#include "platform/widgets/InputField.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Controls.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"

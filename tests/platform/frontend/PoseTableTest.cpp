@@ -2,9 +2,9 @@
 // their parameter is over the bar, and a table that cannot mean anything is refused at load.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.hpp"
-#include "platform/Errors.hpp"
-#include "platform/Stage.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 

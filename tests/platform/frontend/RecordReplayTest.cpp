@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/Dump.hpp"
+#include "platform/content/Dump.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Animator.hpp"
-#include "platform/Button.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Image.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Stage.hpp"
-#include "platform/TextLabel.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/view/Animator.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/view/Camera.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/view/SpriteRenderer.hpp"
+#include "platform/run/Stage.hpp"
+#include "platform/widgets/TextLabel.hpp"
+#include "platform/view/WorldText.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/RigidBody.hpp"
-#include "platform/Stage.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/run/Stage.hpp"
 #include "platform/frontend/Controls.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
