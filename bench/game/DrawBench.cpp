@@ -29,7 +29,8 @@ std::shared_ptr<platform::Content> gameContent() {
 // The level a second after its start, drawn once so every texture and text exists.
 struct DrawnLevel {
     DrawnLevel(int width, int height)
-        : stage(gameContent(), 1), target(width, height),
+        : stage(gameContent(), 1),
+          target(width, height),
           renderer(target.renderer(), fe::Settings{}, stage.engine.log) {
         stage.useTemporaryDataFolder();
         stage.step();

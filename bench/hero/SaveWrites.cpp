@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     std::printf("per minute of play    bytes towards storage    write calls\n");
     std::printf("replaced every frame  %20.0f  %13.0f\n", atomic.writeBytes, atomic.writeCalls);
     std::printf("rewritten in place    %20.0f  %13.0f\n", inPlace.writeBytes, inPlace.writeCalls);
-    if (atomic.writeBytes > 0) std::printf("ratio (in place / replaced)  %.4f\n", inPlace.writeBytes / atomic.writeBytes);
+    if (atomic.writeBytes > 0)
+        std::printf("ratio (in place / replaced)  %.4f\n", inPlace.writeBytes / atomic.writeBytes);
     return 0;
 }

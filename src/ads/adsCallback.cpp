@@ -21,12 +21,8 @@ void adsCallback::ShowRewardedAd() {
 void adsCallback::showResult(platform::AdvertResult result) {
     platform::Log& log = platform::engine().log;
     switch (result) {
-        case platform::AdvertResult::Failed:
-            log.error("The ad failed to be shown.");
-            return;
-        case platform::AdvertResult::Skipped:
-            log.info("The ad was skipped before reaching the end.");
-            return;
+        case platform::AdvertResult::Failed: log.error("The ad failed to be shown."); return;
+        case platform::AdvertResult::Skipped: log.info("The ad was skipped before reaching the end."); return;
         case platform::AdvertResult::Finished:
             log.info("The ad was successfully shown.");
             platform::runGuardedStep(*this, "ShowRewardedAd", [&] { grant(*hs); });

@@ -18,8 +18,8 @@ void coinsMagnet::tick() {
     const platform::Object* hero = player.tryGet();
     if (!hero) return;
     // Within one step the coin lands exactly on the hero; the result lies at depth 0.
-    object().setPosition(platform::stepToward(object().position(), hero->position(),
-                                              moveSpeed * platform::time().deltaTime));
+    object().setPosition(
+        platform::stepToward(object().position(), hero->position(), moveSpeed * platform::time().deltaTime));
 }
 
 }  // namespace arcwood

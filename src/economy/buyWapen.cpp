@@ -53,8 +53,8 @@ constexpr int weaponsPerSet = 4;
 constexpr int pricedWeapons = 3;
 constexpr std::array<bool heroStats::*, weaponsPerSet> primaryOwned{&heroStats::w0, &heroStats::w1, &heroStats::w2,
                                                                     &heroStats::w3};
-constexpr std::array<bool heroStats::*, weaponsPerSet> secondaryOwned{&heroStats::sw0, &heroStats::sw1,
-                                                                      &heroStats::sw2, &heroStats::sw3};
+constexpr std::array<bool heroStats::*, weaponsPerSet> secondaryOwned{&heroStats::sw0, &heroStats::sw1, &heroStats::sw2,
+                                                                      &heroStats::sw3};
 
 }  // namespace
 

@@ -16,7 +16,9 @@ void strenthUp::describe(platform::Describer<strenthUp>& d) {
         .operation("upgradeStringth", &strenthUp::upgradeStringth);
 }
 
-StatPanelParts strenthUp::parts() const { return {hs, strangthText, upgradeStrangth, upGradeBarStrangth, buyConfirm, noManey}; }
+StatPanelParts strenthUp::parts() const {
+    return {hs, strangthText, upgradeStrangth, upGradeBarStrangth, buyConfirm, noManey};
+}
 
 void strenthUp::tick() { refreshStatPanel(*this, parts(), strengthUpgrade); }
 

@@ -35,7 +35,8 @@ class upgradeProgras : public platform::Behaviour {
 
 private:
     void buy(const StatUpgradeRule& rule);
-    void refreshTiers(heroStats& record, const StatUpgradeRule& rule, const platform::List<platform::ObjectRef>& displays);
+    void refreshTiers(heroStats& record, const StatUpgradeRule& rule,
+                      const platform::List<platform::ObjectRef>& displays);
 };
 
 }  // namespace arcwood

@@ -26,24 +26,30 @@ struct StatUpgradeRule {
 };
 
 /// The per-stat panels' rules.
-inline constexpr StatUpgradeRule healthUpgrade{&heroStats::health, &heroStats::uphealth, &heroStats::newUphealth,
-                                               &heroStats::healthCost, 25, 25.0f, 25, 3};
-inline constexpr StatUpgradeRule manaUpgrade{&heroStats::mana, &heroStats::upmana, &heroStats::newUpmana,
-                                             &heroStats::manaCost, 10, 25.0f, 10, 3};
-inline constexpr StatUpgradeRule speedUpgrade{&heroStats::speed, &heroStats::upspeed, &heroStats::newUpspeed,
-                                              &heroStats::speedCost, 15, 20.0f, 100, 4};
-inline constexpr StatUpgradeRule strengthUpgrade{&heroStats::strangth, &heroStats::upstrangth,
-                                                 &heroStats::newUpstrangth, &heroStats::strangthCost, 25, 25.0f, 25, 5};
+inline constexpr StatUpgradeRule healthUpgrade{
+    &heroStats::health, &heroStats::uphealth, &heroStats::newUphealth, &heroStats::healthCost, 25, 25.0f, 25, 3};
+inline constexpr StatUpgradeRule manaUpgrade{
+    &heroStats::mana, &heroStats::upmana, &heroStats::newUpmana, &heroStats::manaCost, 10, 25.0f, 10, 3};
+inline constexpr StatUpgradeRule speedUpgrade{
+    &heroStats::speed, &heroStats::upspeed, &heroStats::newUpspeed, &heroStats::speedCost, 15, 20.0f, 100, 4};
+inline constexpr StatUpgradeRule strengthUpgrade{&heroStats::strangth,
+                                                 &heroStats::upstrangth,
+                                                 &heroStats::newUpstrangth,
+                                                 &heroStats::strangthCost,
+                                                 25,
+                                                 25.0f,
+                                                 25,
+                                                 5};
 
 /// The combined panel's rules: every stat moves by 25 progress, and speed gains only 5.
-inline constexpr StatUpgradeRule combinedHealth{healthUpgrade.stat, healthUpgrade.progress, healthUpgrade.tier,
-                                                nullptr, 0, 25.0f, 25, 3};
-inline constexpr StatUpgradeRule combinedStrength{strengthUpgrade.stat, strengthUpgrade.progress,
-                                                  strengthUpgrade.tier, nullptr, 0, 25.0f, 25, 5};
-inline constexpr StatUpgradeRule combinedSpeed{speedUpgrade.stat, speedUpgrade.progress, speedUpgrade.tier, nullptr, 0,
-                                               25.0f, 5, 4};
-inline constexpr StatUpgradeRule combinedMana{manaUpgrade.stat, manaUpgrade.progress, manaUpgrade.tier, nullptr, 0,
-                                              25.0f, 10, 3};
+inline constexpr StatUpgradeRule combinedHealth{
+    healthUpgrade.stat, healthUpgrade.progress, healthUpgrade.tier, nullptr, 0, 25.0f, 25, 3};
+inline constexpr StatUpgradeRule combinedStrength{
+    strengthUpgrade.stat, strengthUpgrade.progress, strengthUpgrade.tier, nullptr, 0, 25.0f, 25, 5};
+inline constexpr StatUpgradeRule combinedSpeed{
+    speedUpgrade.stat, speedUpgrade.progress, speedUpgrade.tier, nullptr, 0, 25.0f, 5, 4};
+inline constexpr StatUpgradeRule combinedMana{
+    manaUpgrade.stat, manaUpgrade.progress, manaUpgrade.tier, nullptr, 0, 25.0f, 10, 3};
 
 /// The price after a purchase: halved toward zero, then multiplied, stopping at 2147483647.
 std::int32_t grownPrice(std::int32_t price, std::int32_t factor);

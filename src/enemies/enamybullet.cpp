@@ -10,7 +10,9 @@ namespace arcwood {
 ARCWOOD_REGISTER(enamybullet);
 
 void enamybullet::describe(platform::Describer<enamybullet>& d) {
-    d.field("damge", &enamybullet::damge).runtime("Shake", &enamybullet::Shake).field("timeToDie", &enamybullet::timeToDie);
+    d.field("damge", &enamybullet::damge)
+        .runtime("Shake", &enamybullet::Shake)
+        .field("timeToDie", &enamybullet::timeToDie);
 }
 
 void enamybullet::begin() { Shake = findShake(); }

@@ -9,9 +9,7 @@ namespace arcwood {
 
 ARCWOOD_REGISTER(jems);
 
-void jems::describe(platform::Describer<jems>& d) {
-    d.field("hs", &jems::hs).runtime("text", &jems::text);
-}
+void jems::describe(platform::Describer<jems>& d) { d.field("hs", &jems::hs).runtime("text", &jems::text); }
 
 void jems::begin() {
     if (auto* label = object().find<platform::TextLabel>()) text = platform::refTo(*label);

@@ -9,9 +9,7 @@ namespace arcwood {
 
 ARCWOOD_REGISTER(money);
 
-void money::describe(platform::Describer<money>& d) {
-    d.field("hs", &money::hs).runtime("text", &money::text);
-}
+void money::describe(platform::Describer<money>& d) { d.field("hs", &money::hs).runtime("text", &money::text); }
 
 void money::begin() {
     if (auto* label = object().find<platform::TextLabel>()) text = platform::refTo(*label);

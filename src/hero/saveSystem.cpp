@@ -48,7 +48,8 @@ std::vector<std::uint8_t> saveSystem::encode(const HeroData& data) {
     nrbf::ClassObject object;
     object.className = "HeroData";
     object.libraryName = libraryName;
-#define ARCWOOD_TO_MEMBER(type, name) object.members.push_back({#name, wireType<type>(), nrbf::PrimitiveValue(data.name)});
+#define ARCWOOD_TO_MEMBER(type, name) \
+    object.members.push_back({#name, wireType<type>(), nrbf::PrimitiveValue(data.name)});
     ARCWOOD_HERODATA_MEMBERS(ARCWOOD_TO_MEMBER)
 #undef ARCWOOD_TO_MEMBER
     return nrbf::writeRootObject(object);
@@ -121,11 +122,11 @@ void saveSystem::flushToStorage() {
 
 void saveSystem::keepUnreadableSave(const std::string& path) {
     unreadableOnDisk_ = false;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string kept = path + ".unreadable-" + std::to_string(seconds);
-    for (int n = 2; platform::fileExists(kept); ++n) kept = path + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
+    for (int n = 2; platform::fileExists(kept); ++n)
+        kept = path + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
     // The damaged save is kept, not lost: the player's progress may still be recovered from it.
     if (platform::copyFile(path, kept))
         platform::engine().log.error("The save file could not be read; it was kept as " + kept + ".");

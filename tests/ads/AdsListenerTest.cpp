@@ -36,7 +36,8 @@ struct ReadyScene {
 TEST(AdsListener, ButtonStartsGreyedAndOnlyItsOwnPlacementEnablesIt) {
     platform::Stage s(advertScene());
     s.step();
-    for (const char* b : {"/Watch", "/MaxHealth", "/MaxMana", "/Speed", "/Bonus"}) EXPECT_FALSE(interactable(s, b)) << b;
+    for (const char* b : {"/Watch", "/MaxHealth", "/MaxMana", "/Speed", "/Bonus"})
+        EXPECT_FALSE(interactable(s, b)) << b;
     EXPECT_TRUE(s.engine.adverts.state(s.engine)["initialised"].get<bool>());
 
     advert(s, R"({"ready": "bonusVideo"})");

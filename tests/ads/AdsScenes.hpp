@@ -12,7 +12,8 @@ namespace ads_testing {
 
 inline std::string advertScene(const std::string& stats = R"("health": 100, "mana": 50, "money": 0, "jem": 0)") {
     return R"({"settings": {"gravity": [0, 0]}, "objects": [
-      {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {)" + stats + R"(}}},
+      {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {)" +
+           stats + R"(}}},
       {"name": "Watch", "components": {"Button": {}, "adsBesic": {"gameId": "test-game"}}},
       {"name": "MaxHealth", "components": {"Button": {}, "adsHealthAdd": {"gameId": "test-game"}}},
       {"name": "MaxMana", "components": {"Button": {}, "adsManaAdd": {"gameId": "test-game"}}},

@@ -8,11 +8,13 @@ using namespace ads_testing;
 
 namespace {
 
-std::string pickerScene(const std::string& table, const std::string& offers = R"("/M/O0", "/M/O1", "/M/O2", "/M/O3", "/M/O4")") {
+std::string pickerScene(const std::string& table,
+                        const std::string& offers = R"("/M/O0", "/M/O1", "/M/O2", "/M/O3", "/M/O4")") {
     return R"({"objects": [
       {"name": "M", "children": [{"name": "O0", "active": false}, {"name": "O1"}, {"name": "O2"}, {"name": "O3"},
                                   {"name": "O4"}]},
-      {"name": "Picker", "components": {"adsType": {"adsMenu": "/M", "ads": [)" + offers + R"(], "rondsNum": )" + table + R"(}}}
+      {"name": "Picker", "components": {"adsType": {"adsMenu": "/M", "ads": [)" +
+           offers + R"(], "rondsNum": )" + table + R"(}}}
     ]})";
 }
 

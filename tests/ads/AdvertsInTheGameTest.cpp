@@ -81,7 +81,8 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
         advert(g.stage, R"({"finish": "finished"})");
         g.stage.step();
         EXPECT_EQ(g.stats().money, 100);
-        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/Adverts/Bonus").text, "Advert bonus:\n+50 max health\n+200 speed");
+        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/Adverts/Bonus").text,
+                  "Advert bonus:\n+50 max health\n+200 speed");
 
         g.press("/Canvas/Arena");
         g.stage.step();
@@ -89,7 +90,8 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
         EXPECT_EQ(g.stage.get<arcwood::health>("/Canvas/HealthBar").maxHealth, 150.0f);
         EXPECT_EQ(arcwood::health::HP, 150.0f);
         EXPECT_EQ(arcwood::mana::MP, 50.0f);
-        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/AdvertBonus").text, "Advert bonus:\n+50 max health\n+200 speed");
+        EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/AdvertBonus").text,
+                  "Advert bonus:\n+50 max health\n+200 speed");
         g.stage.step(70);  // meanwhile the next advert loads
         call(g.stage, "/Canvas/HealthBar", "health", "theEnd");
         g.stage.step(2);

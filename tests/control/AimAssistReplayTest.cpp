@@ -32,7 +32,9 @@ std::vector<fe::FrameInput> play() {
 }
 
 /// A returning player's data folder: the arena's first-visit training is behind them.
-void returningPlayer(const TempFolder& data) { std::ofstream(data / "progress.json") << R"({"training": {"seen": true}})"; }
+void returningPlayer(const TempFolder& data) {
+    std::ofstream(data / "progress.json") << R"({"training": {"seen": true}})";
+}
 
 fe::SessionOptions levelOn(const TempFolder& data) {
     fe::SessionOptions o;
@@ -89,8 +91,10 @@ TEST(AimAssistReplay, TheRecordingHoldsTheSettingAndTheReplayUsesIt) {
 TEST(AimAssistReplay, ARecordingWithoutTheSettingLeavesThePlayersOwn) {
     TempFolder files{"arcwood-aim-old"};
     const std::string file = (files / "old.jsonl").string();
-    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {}})" "\n"
-                        << R"({"dt": 0.016, "axes": [0, 0]})" "\n";
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {}})"
+                           "\n"
+                        << R"({"dt": 0.016, "axes": [0, 0]})"
+                           "\n";
     const fe::InputRecording old = fe::InputRecording::read(file);
     EXPECT_FALSE(old.aimAssist.has_value());
     for (const bool own : {false, true}) {
@@ -108,8 +112,8 @@ TEST(AimAssistReplay, ARecordingWithoutTheSettingLeavesThePlayersOwn) {
 TEST(AimAssistReplay, ABadSettingIsNamedWithItsLine) {
     TempFolder files{"arcwood-aim-bad"};
     const std::string file = (files / "bad.jsonl").string();
-    for (const char* settings : {R"("settings": [true])", R"("settings": {"aimAssist": "off"})",
-                                 R"("settings": {"aimAssist": 1})"}) {
+    for (const char* settings :
+         {R"("settings": [true])", R"("settings": {"aimAssist": "off"})", R"("settings": {"aimAssist": 1})"}) {
         std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, )" << settings
                             << "}\n";
         try {

@@ -28,7 +28,8 @@ std::string enemy(const std::string& name, float x, float y) {
     return R"(, {"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
            R"(, 0], "components": {"RigidBody": {"bodyType": "kinematic"},
               "Collider": {"shape": "circle", "radius": 0.4, "isTrigger": true},
-              "enamyHit": {"enamyHealth": 10, "gun": "/)" + name + R"("}}})";
+              "enamyHit": {"enamyHealth": 10, "gun": "/)" +
+           name + R"("}}})";
 }
 
 std::string wall(float x, float y) {

@@ -12,9 +12,11 @@ constexpr double frame = 0.02;
 
 std::string camScene(float targetDepth, bool camActive = true) {
     return R"({"settings": {"gravity": [0, 0]}, "objects": [
-      {"name": "Hero", "position": [3, -4, )" + std::to_string(targetDepth) + R"(]},
+      {"name": "Hero", "position": [3, -4, )" +
+           std::to_string(targetDepth) + R"(]},
       {"name": "Poison", "active": false},
-      {"name": "Camera", "active": )" + (camActive ? std::string("true") : std::string("false")) + R"(,
+      {"name": "Camera", "active": )" +
+           (camActive ? std::string("true") : std::string("false")) + R"(,
        "position": [0, 0, -10], "components": {"cam": {"target": "/Hero", "objectEffact": ["/Poison"]}}},
       {"name": "Marker", "position": [0, 0, 2], "components": {"follow": {"target": "/Hero"}}}
     ]})";

@@ -17,10 +17,13 @@ std::string coinScene(Vec3 hero, Vec3 coin, float speed, const std::string& hero
         return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + "]";
     };
     return R"({"settings": {"gravity": [0, 0]}, "objects": [
-      {"name": "Hero", "tag": ")" + heroTag + R"(", "position": )" + v(hero) + R"(},
-      {"name": "Coin", "tag": "money", "position": )" + v(coin) + R"(, "components": {
+      {"name": "Hero", "tag": ")" +
+           heroTag + R"(", "position": )" + v(hero) + R"(},
+      {"name": "Coin", "tag": "money", "position": )" +
+           v(coin) + R"(, "components": {
         "RigidBody": {"bodyType": "kinematic"}, "Collider": {"shape": "circle", "radius": 0.2, "isTrigger": true},
-        "coinsMagnet": {"moveSpeed": )" + std::to_string(speed) + R"(}}}
+        "coinsMagnet": {"moveSpeed": )" +
+           std::to_string(speed) + R"(}}}
     ]})";
 }
 

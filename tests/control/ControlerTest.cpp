@@ -20,7 +20,8 @@ std::string heroScene(const std::string& controlerFields) {
       {"name": "Hero", "tag": "Player", "components": {
         "RigidBody": {"gravityScale": 0, "freezeRotation": true},
         "Collider": {"shape": "circle", "radius": 0.4},
-        "controler": {"hs": "/Stats", )" + controlerFields + R"(}}}
+        "controler": {"hs": "/Stats", )" +
+           controlerFields + R"(}}}
     ]})";
 }
 

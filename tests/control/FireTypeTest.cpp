@@ -34,7 +34,8 @@ std::string weaponScene(const SceneOptions& o) {
     const std::string cooldown =
         o.cooldown < 0.0f ? std::string()
                           : R"({"name": "Cooldown", "components": {"obgectDestroer": {"startTimeBtweenShots": 1000,
-                                 "startUseTimer": )" + std::to_string(o.cooldown) + "}}},";
+                                 "startUseTimer": )" +
+                                std::to_string(o.cooldown) + "}}},";
     return R"({"settings": {"gravity": [0, 0]},
       "templates": {
         "b0": {"tag": "bollet", "components": {"RigidBody": {"gravityScale": 0, "mass": 1},
@@ -46,10 +47,12 @@ std::string weaponScene(const SceneOptions& o) {
       "objects": [
         {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"wapenType": )" +
            std::to_string(o.wapenType) + R"(, "scanderyWapenType": )" + std::to_string(o.scanderyWapenType) + R"(}}},
-        )" + cooldown + R"(
+        )" +
+           cooldown + R"(
         {"name": "Hero", "position": [1, 2, 0], "rotation": -90,
          "components": {"fireType": {"hs": "/Stats", "gun": "/Hero/Gun",
-           "bullet": )" + o.bullets + R"(, "bulletSpeed": )" + o.speeds + R"(,
+           "bullet": )" +
+           o.bullets + R"(, "bulletSpeed": )" + o.speeds + R"(,
            "scanderBullet": ["s0", "s1", "s2", "s3"], "scanderyBulletSpeed": [50, 60, 70, 80],
            "switchWapen": ["/Canvas/Primary", "/Canvas/Secondary"]}},
          "children": [{"name": "Gun", "position": [0, 0.5, 0]}]},
@@ -205,7 +208,8 @@ TEST(FireType, KindBeyondAShortListFailsOnlyThatCall) {
         std::string bullets;
         std::string speeds;
     };
-    for (const Case& c : {Case{R"(["b0", "b1"])", "[100, 200, 300, 400]"}, Case{R"(["b0", "b1", "b2", "b3"])", "[100]"}}) {
+    for (const Case& c :
+         {Case{R"(["b0", "b1"])", "[100, 200, 300, 400]"}, Case{R"(["b0", "b1", "b2", "b3"])", "[100]"}}) {
         Stage s(weaponScene({.wapenType = 2, .bullets = c.bullets, .speeds = c.speeds}));
         s.step(20, frame);
         s.get<platform::Button>("/Canvas/Primary").click();

@@ -18,7 +18,8 @@ std::string sideScene(const std::string& fields) {
         {"name": "Hero", "scale": [2, 2, 1], "components": {
           "RigidBody": {"gravityScale": 0, "freezeRotation": true},
           "Animator": {},
-          "moveAndFire": {"gun": "/Hero/Gun", "bullet": "Shot", )" + fields + R"(}},
+          "moveAndFire": {"gun": "/Hero/Gun", "bullet": "Shot", )" +
+           fields + R"(}},
          "children": [{"name": "Gun", "position": [0.5, 0, 0], "rotation": 90}]}
       ]})";
 }

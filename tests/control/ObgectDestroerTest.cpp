@@ -22,10 +22,12 @@ constexpr double frame = 0.02;
 
 // The hero's dynamic body starts inside the poisonous area, so the contact begins in the first step.
 // Its pickups here need no record.
-std::string poisonScene(bool withShake, const std::string& hazard = R"("startTimeBtweenShots": 1000, "damgeOverTime": 1)") {
+std::string poisonScene(bool withShake,
+                        const std::string& hazard = R"("startTimeBtweenShots": 1000, "damgeOverTime": 1)") {
     const std::string shake =
-        withShake ? R"({"name": "ScreenShack", "tag": "screenShack", "components": {"Shake": {"cameraAnime": "/Camera"}}},)"
-                  : "";
+        withShake
+            ? R"({"name": "ScreenShack", "tag": "screenShack", "components": {"Shake": {"cameraAnime": "/Camera"}}},)"
+            : "";
     return R"({"settings": {"gravity": [0, 0]}, "objects": [
       {"name": "Hero", "tag": "Player", "position": [3, 0, 0], "components": {
         "RigidBody": {"gravityScale": 0, "freezeRotation": true},
@@ -33,8 +35,10 @@ std::string poisonScene(bool withShake, const std::string& hazard = R"("startTim
         "playerTriger": {}}},
       {"name": "Hazard", "position": [3, 0, 0], "components": {
         "Collider": {"size": [1, 1], "isTrigger": true},
-        "obgectDestroer": {)" + hazard + R"(, "damge": 5, "isTheAttackPoisen": true, "startUseTimer": 0.5}}},
-      )" + shake + R"(
+        "obgectDestroer": {)" +
+           hazard + R"(, "damge": 5, "isTheAttackPoisen": true, "startUseTimer": 0.5}}},
+      )" + shake +
+           R"(
       {"name": "Camera", "position": [0, 0, -10], "components": {
         "Animator": {}, "cam": {"target": "/Hero", "objectEffact": ["/Camera/PoisonEffect"]}},
        "children": [{"name": "PoisonEffect", "active": false}]},

@@ -35,14 +35,16 @@ std::string pickupScene(const std::string& heroExtra = "", const std::string& mo
       {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"health": 100, "money": 7}}},
       {"name": "Hero", "tag": "Player", "components": {
         "RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.5},
-        )" + heroExtra + R"(
+        )" +
+           heroExtra + R"(
         "playerTriger": {"hs": "/Stats"}}},
       {"name": "Buttons", "components": {
         "Button": {"onClick": [{"object": "/Hero", "behaviour": "playerTriger", "operation": "HPpotion"}]},
         "Button#2": {"onClick": [{"object": "/Hero", "behaviour": "playerTriger", "operation": "MPpotion"}]}}},
       {"name": "A", "tag": "money", "position": [10, 0, 0], "components": {"Collider": {"size": [0.3, 0.3], "isTrigger": true}}},
       {"name": "B", "tag": "money", "position": [-10, 0, 0], "components": {"Collider": {"size": [0.3, 0.3], "isTrigger": true}}}
-      )" + more + R"(
+      )" + more +
+           R"(
     ]})";
 }
 

@@ -165,7 +165,8 @@ TEST(Stage, TheScriptedRunReachesTheFlagAndTheHub) {
     for (; frames < 700 && s.engine.sceneIndex() == stageScene; ++frames) {
         script.apply(s.engine, frames);
         s.engine.runFrame(1.0 / 60.0);
-        if (s.engine.sceneIndex() == stageScene) cleared = cleared || s.object("/Canvas/StageClear").activeInHierarchy();
+        if (s.engine.sceneIndex() == stageScene)
+            cleared = cleared || s.object("/Canvas/StageClear").activeInHierarchy();
     }
     EXPECT_TRUE(cleared);
     EXPECT_EQ(s.engine.sceneIndex(), 0);

@@ -24,10 +24,12 @@ std::string buildingScene(const std::string& stats, const std::string& costs = "
     return R"({"settings": {"gravity": [0, 0]}, "templates": {
         "hut": {"name": "Hut"},
         "mill": {"name": "Mill", "components": {"buldingWork": {}}}
-      }, "objects": [)" + economy_test::recordAndSounds(stats) + R"(,
+      }, "objects": [)" +
+           economy_test::recordAndSounds(stats) + R"(,
       {"name": "Place", "position": [4, -2, 0], "rotation": 30},
       {"name": "Shop", "components": {"BuyBuliding": {"buyConferm": "/Audio/Confirm", "noMoney": "/Audio/Refuse",
-        "cost": )" + costs + R"(, "buldingPlace": "/Place", "bulidingType": ["hut", "mill"]}}}
+        "cost": )" +
+           costs + R"(, "buldingPlace": "/Place", "bulidingType": ["hut", "mill"]}}}
     ]})";
 }
 
@@ -42,7 +44,9 @@ int copies(const Stage& s, const std::string& name) {
     return n;
 }
 
-int plays(const Stage& s, const char* sound) { return s.get<platform::SoundSource>(std::string("/Audio/") + sound).playCount(); }
+int plays(const Stage& s, const char* sound) {
+    return s.get<platform::SoundSource>(std::string("/Audio/") + sound).playCount();
+}
 
 }  // namespace
 

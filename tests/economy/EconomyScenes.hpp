@@ -26,9 +26,12 @@ inline std::string statPanel(const std::string& name, const std::string& cls, co
                              const std::string& displays, const std::string& bar) {
     const std::string p = "/" + name;
     return R"({"name": ")" + name + R"(", "components": {")" + cls + R"(": {"hs": "/Stats",
-        ")" + labels + R"(": [")" + p + R"(/L0", ")" + p + R"(/L1", ")" + p + R"(/D2/Buy"],
-        ")" + displays + R"(": [")" + p + R"(/D0", ")" + p + R"(/D1", ")" + p + R"(/D2", ")" + p + R"(/D3"],
-        ")" + bar + R"(": ")" + p + R"(/Bar", "buyConfirm": "/Audio/Confirm", "noManey": "/Audio/Refuse"}},
+        ")" +
+           labels + R"(": [")" + p + R"(/L0", ")" + p + R"(/L1", ")" + p + R"(/D2/Buy"],
+        ")" +
+           displays + R"(": [")" + p + R"(/D0", ")" + p + R"(/D1", ")" + p + R"(/D2", ")" + p + R"(/D3"],
+        ")" +
+           bar + R"(": ")" + p + R"(/Bar", "buyConfirm": "/Audio/Confirm", "noManey": "/Audio/Refuse"}},
       "children": [
         {"name": "L0", "components": {"TextLabel": {}}}, {"name": "L1", "components": {"TextLabel": {}}},
         {"name": "D0"}, {"name": "D1"},
@@ -56,8 +59,9 @@ inline std::string combinedScene(const std::string& stats, int cost) {
     const char* bars[] = {"upGradeBarHelth", "upGradeBarStrangth", "upGradeBarSpeed", "upGradeBarMana"};
     for (int i = 0; i < 4; ++i) {
         const std::string p = std::string("/All/") + names[i];
-        fields += std::string(R"(, ")") + lists[i] + R"(": [")" + p + R"(/D0", ")" + p + R"(/D1", ")" + p + R"(/D2", ")" +
-                  p + R"(/D3"], ")" + texts[i] + R"(": ")" + p + R"(/Price", ")" + bars[i] + R"(": ")" + p + R"(/Bar")";
+        fields += std::string(R"(, ")") + lists[i] + R"(": [")" + p + R"(/D0", ")" + p + R"(/D1", ")" + p +
+                  R"(/D2", ")" + p + R"(/D3"], ")" + texts[i] + R"(": ")" + p + R"(/Price", ")" + bars[i] + R"(": ")" +
+                  p + R"(/Bar")";
         children += std::string(i ? "," : "") + R"({"name": ")" + names[i] + R"(", "children": [
             {"name": "D0"}, {"name": "D1"}, {"name": "D2"}, {"name": "D3"},
             {"name": "Price", "components": {"TextLabel": {}}}, {"name": "Bar", "components": {"Image": {}}}]})";

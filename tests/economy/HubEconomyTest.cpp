@@ -151,7 +151,8 @@ TEST(HubEconomy, EveryButtonOfAnOpenPanelIsReachableByTouchAndTheYardIsNot) {
             EXPECT_TRUE(reachable(store + tab)) << tab << " " << w;
         for (const char* set : {"/Weapons/Shot", "/Weapons/Spell"}) {
             EXPECT_TRUE(reachable(store + set + "0/Equip")) << set << " " << w;
-            for (int i = 1; i < 4; ++i) EXPECT_TRUE(reachable(store + set + std::to_string(i) + "/Buy")) << set << i << " " << w;
+            for (int i = 1; i < 4; ++i)
+                EXPECT_TRUE(reachable(store + set + std::to_string(i) + "/Buy")) << set << i << " " << w;
             EXPECT_FALSE(reachable(store + set + "1/Equip")) << "covered until bought " << w;
         }
         g.click(store + "/PotionsTab");

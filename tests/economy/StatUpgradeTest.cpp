@@ -33,14 +33,50 @@ struct StatCase {
 
 const std::vector<StatCase>& stats() {
     static const std::vector<StatCase> cases{
-        {"Health", "healthUp", "upgradeHelth", &heroStats::health, &heroStats::uphealth, &heroStats::newUphealth,
-         &heroStats::healthCost, 25, 25, {25, 36, 54, 81, 120}, 14},
-        {"Mana", "manaUp", "upgradeMana", &heroStats::mana, &heroStats::upmana, &heroStats::newUpmana,
-         &heroStats::manaCost, 25, 10, {10, 15, 21, 30, 45}, 14},
-        {"Speed", "speedUp", "upgradeSpeed", &heroStats::speed, &heroStats::upspeed, &heroStats::newUpspeed,
-         &heroStats::speedCost, 20, 100, {15, 28, 56, 112, 224}, 17},
-        {"Strength", "strenthUp", "upgradeStringth", &heroStats::strangth, &heroStats::upstrangth,
-         &heroStats::newUpstrangth, &heroStats::strangthCost, 25, 25, {25, 60, 150, 375, 935}, 14},
+        {"Health",
+         "healthUp",
+         "upgradeHelth",
+         &heroStats::health,
+         &heroStats::uphealth,
+         &heroStats::newUphealth,
+         &heroStats::healthCost,
+         25,
+         25,
+         {25, 36, 54, 81, 120},
+         14},
+        {"Mana",
+         "manaUp",
+         "upgradeMana",
+         &heroStats::mana,
+         &heroStats::upmana,
+         &heroStats::newUpmana,
+         &heroStats::manaCost,
+         25,
+         10,
+         {10, 15, 21, 30, 45},
+         14},
+        {"Speed",
+         "speedUp",
+         "upgradeSpeed",
+         &heroStats::speed,
+         &heroStats::upspeed,
+         &heroStats::newUpspeed,
+         &heroStats::speedCost,
+         20,
+         100,
+         {15, 28, 56, 112, 224},
+         17},
+        {"Strength",
+         "strenthUp",
+         "upgradeStringth",
+         &heroStats::strangth,
+         &heroStats::upstrangth,
+         &heroStats::newUpstrangth,
+         &heroStats::strangthCost,
+         25,
+         25,
+         {25, 60, 150, 375, 935},
+         14},
     };
     return cases;
 }
@@ -52,7 +88,9 @@ void buy(Stage& s, const StatCase& c) {
     panel.classInfo().operation(c.operation)->call(panel);
 }
 
-int plays(const Stage& s, const char* sound) { return s.get<platform::SoundSource>(std::string("/Audio/") + sound).playCount(); }
+int plays(const Stage& s, const char* sound) {
+    return s.get<platform::SoundSource>(std::string("/Audio/") + sound).playCount();
+}
 
 bool shown(const Stage& s, const std::string& path) { return s.object(path).activeSelf(); }
 
@@ -60,7 +98,8 @@ bool shown(const Stage& s, const std::string& path) { return s.object(path).acti
 
 TEST(StatUpgrade, PricesGrowByHalfTimesTheFactorFromTheStartingPrice) {
     for (const StatCase& c : stats()) {
-        Stage s(economy_test::upgradeScene(R"("money": 1000000, "health": 100, "mana": 50, "speed": 2, "strangth": 10)"));
+        Stage s(
+            economy_test::upgradeScene(R"("money": 1000000, "health": 100, "mana": 50, "speed": 2, "strangth": 10)"));
         s.step(1, frame);
         for (std::size_t k = 0; k < c.prices.size(); ++k) {
             ASSERT_EQ(record(s).*c.price, c.prices[k]) << c.panel << " purchase " << k + 1;

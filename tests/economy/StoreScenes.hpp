@@ -12,7 +12,8 @@ namespace economy_test {
 inline std::string storeScene(const std::string& stats) {
     return R"({"settings": {"gravity": [0, 0]}, "templates": {
         "heal": {"name": "Heal", "components": {"deletDamageNum": {}}}
-      }, "objects": [)" + recordAndSounds(stats) + R"(,
+      }, "objects": [)" +
+           recordAndSounds(stats) + R"(,
       {"name": "Hero", "position": [3, 4, 0], "rotation": 90},
       {"name": "Potions", "components": {"buyPotions": {
           "text": ["/Potions/P0", "/Potions/P1", "/Potions/P2"], "cost": [30, 20, 40], "hs": "/Stats",

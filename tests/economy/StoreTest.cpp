@@ -23,7 +23,9 @@ using platform::Stage;
 
 namespace {
 
-int plays(const Stage& s, const char* sound) { return s.get<platform::SoundSource>(std::string("/Audio/") + sound).playCount(); }
+int plays(const Stage& s, const char* sound) {
+    return s.get<platform::SoundSource>(std::string("/Audio/") + sound).playCount();
+}
 
 int copies(const Stage& s, const std::string& name) {
     int n = 0;
@@ -42,12 +44,12 @@ TEST(Potions, TheSpaceTestComesBeforeTheMoneyTest) {
         int bought, noSpace, noMoney;
         std::int32_t count, money;
     };
-    for (const Case c : {Case{R"("potionHP": 2, "money": 100)", 1, 0, 0, 3, 70},
-                         Case{R"("potionHP": 3, "money": 100)", 0, 1, 0, 3, 100},
-                         Case{R"("potionHP": 3, "money": 0)", 0, 1, 0, 3, 0},
-                         Case{R"("potionHP": 7, "money": 100)", 0, 1, 0, 7, 100},
-                         Case{R"("potionHP": 0, "money": 29)", 0, 0, 1, 0, 29},
-                         Case{R"("potionHP": 0, "money": 30)", 1, 0, 0, 1, 0}}) {
+    for (const Case c :
+         {Case{R"("potionHP": 2, "money": 100)", 1, 0, 0, 3, 70},
+          Case{R"("potionHP": 3, "money": 100)", 0, 1, 0, 3, 100}, Case{R"("potionHP": 3, "money": 0)", 0, 1, 0, 3, 0},
+          Case{R"("potionHP": 7, "money": 100)", 0, 1, 0, 7, 100},
+          Case{R"("potionHP": 0, "money": 29)", 0, 0, 1, 0, 29},
+          Case{R"("potionHP": 0, "money": 30)", 1, 0, 0, 1, 0}}) {
         Stage s(economy_test::storeScene(c.stats));
         s.step(1, frame);
         s.get<buyPotions>("/Potions").buyHP();
@@ -221,7 +223,8 @@ TEST(StoreTabs, EachTabShowsItsPageAlone) {
     s.step(1, frame);
     EXPECT_TRUE(s.object("/Tabs/H1").activeSelf());
     auto& tabs = s.get<arcwood::storebutton>("/Tabs");
-    for (const Case c : {Case{"potions", "H2"}, Case{"juwry", "H4"}, Case{"clouse", "H3"}, Case{"shiledAndSword", "H1"}}) {
+    for (const Case c :
+         {Case{"potions", "H2"}, Case{"juwry", "H4"}, Case{"clouse", "H3"}, Case{"shiledAndSword", "H1"}}) {
         tabs.classInfo().operation(c.operation)->call(tabs);
         for (const char* page : {"H1", "H2", "H3", "H4"})
             EXPECT_EQ(s.object(std::string("/Tabs/") + page).activeSelf(), std::string(page) == c.page) << c.operation;

@@ -21,7 +21,8 @@ using platform::Vec3;
 
 namespace {
 
-const char* const body = R"("RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.5, "isTrigger": true})";
+const char* const body =
+    R"("RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.5, "isTrigger": true})";
 
 std::string enemy(const std::string& components, const std::string& position = "[0, 0, 0]") {
     return R"({"name": "Enemy", "position": )" + position + R"(, "components": {)" + body + ", " + components +
@@ -54,9 +55,11 @@ std::string flower(int type, float health = 50, float life = 100) {
 
 std::string snake(const std::string& name, int type, int amount, const std::string& extra = "",
                   const std::string& position = "[0, 0, 0]") {
-    return R"({"name": ")" + name + R"(", "position": )" + position + R"(, "components": {)" + body + R"(, "Animator": {},
-        "enamySnik": {"hs": "/Stats", "monsterType": )" + std::to_string(type) + R"(, "enamyHealthAmount": )" +
-           std::to_string(amount) + R"(, "damge": 6, "gun": "/)" + name + R"(/Gun", "monaySponer": "/)" + name +
+    return R"({"name": ")" + name + R"(", "position": )" + position + R"(, "components": {)" + body +
+           R"(, "Animator": {},
+        "enamySnik": {"hs": "/Stats", "monsterType": )" +
+           std::to_string(type) + R"(, "enamyHealthAmount": )" + std::to_string(amount) + R"(, "damge": 6, "gun": "/)" +
+           name + R"(/Gun", "monaySponer": "/)" + name +
            R"(/Gun", "drop": "coin", "numOfDrop": 2, "damageNum": "number", "player": "/Hero", "faceing": "/)" + name +
            R"(/Gun", "aim": "/)" + name + R"(/Gun", "bullet": "bullet")" + extra + R"(}},
         "children": [{"name": "Gun", "position": [0, 1, 0]}]})";
@@ -313,7 +316,9 @@ TEST(EnemyDamage, DropOperationDropsTheBehavioursOwnCoins) {
         {"enamyHit", basic(5, 50, 3), 3, {0, 1, 0}},
         {"flowrAttack", flower(5), 3, {0, 1, 0}},
         {"enamySnik", snake("Enemy", 4, 100), 2, {0, 1, 0}},
-        {"snikShot", enemy(R"("Animator": {}, "snikShot": {"gun": "/Enemy/Drop", "drop": "coin", "numOfDrop": 4})"), 4,
+        {"snikShot",
+         enemy(R"("Animator": {}, "snikShot": {"gun": "/Enemy/Drop", "drop": "coin", "numOfDrop": 4})"),
+         4,
          {0, 1, 0}},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,8 @@ using platform::Vec3;
 
 namespace {
 
-const char* const body = R"("RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.3, "isTrigger": true})";
+const char* const body =
+    R"("RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.3, "isTrigger": true})";
 
 std::string mover(const std::string& position, const std::string& components) {
     return R"({"name": "Mover", "position": )" + position + R"(, "components": {)" + body + ", " + components +
@@ -27,15 +28,17 @@ std::string chaser(const std::string& position) {
 
 std::string runner(const std::string& position, float distance, bool oneShot) {
     return mover(position, R"("enamyRun": {"player": "/Hero", "moveSpeed": 5, "faceing": "/Mover/Face",
-        "aim": "/Mover/Aim", "runingDistens": )" + std::to_string(distance) + R"(, "gun": "/Mover/Gun",
-        "bullet": "bullet", "bulletSpeed": 50, "gunObject": )" + (oneShot ? "true" : "false") + "}");
+        "aim": "/Mover/Aim", "runingDistens": )" +
+                               std::to_string(distance) + R"(, "gun": "/Mover/Gun",
+        "bullet": "bullet", "bulletSpeed": 50, "gunObject": )" +
+                               (oneShot ? "true" : "false") + "}");
 }
 
 std::string snake(bool one) {
     return mover("[0, 0, 0]", R"("Animator": {}, "enamySnik": {"hs": "/Stats", "enamyHealthAmount": 100,
         "gun": "/Mover/Gun", "player": "/Hero", "faceing": "/Mover/Face", "aim": "/Mover/Aim", "runingDistens": 0,
         "bullet": "bullet", "bulletSpeed": 30, "damageNum": "number", "monsterType": 4, "one": )" +
-                               std::string(one ? "true" : "false") + "}");
+                                  std::string(one ? "true" : "false") + "}");
 }
 
 const char* const leftArea = R"({"name": "Left", "tag": "Left", "position": [50, -50, 0],
@@ -200,8 +203,8 @@ TEST(EnemyMovement, FleeingPatrollerIsPushedAwayInPhysicsSteps) {
         // The spot lies straight up; the hero at the origin is within 3 units.
         EnemyStage s(R"({"name": "Spot"}, {"name": "Patrol", "position": [1, 0, 0], "components": {"patroling": {
             "player": "/Hero", "speed": 5, "startWaitTime": 2, "moveSpot": "/Spot",
-            "minX": 1, "maxX": 1, "minY": 100, "maxY": 100, "monstrType": )" + std::to_string(c.type) +
-                         R"(, "runingDistens": 3}}})",
+            "minX": 1, "maxX": 1, "minY": 100, "maxY": 100, "monstrType": )" +
+                         std::to_string(c.type) + R"(, "runingDistens": 3}}})",
                      "[0, 0, 0]");
         s.step(1, frame);
         // The physics step pushes 0.1 away from the hero, then the tick pulls 0.1 toward the spot.

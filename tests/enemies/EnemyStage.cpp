@@ -12,7 +12,8 @@ std::string sceneWith(const std::string& objects, const std::string& hero) {
     std::string scene = R"({"settings": {"gravity": [0, 0], "fixedDeltaTime": 0.02}, "objects": [
         {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"strangth": 10}}},
         {"name": "Shack", "tag": "screenShack", "components": {"Animator": {}, "Shake": {"cameraAnime": "/Shack"}}},
-        {"name": "Hero", "tag": "Player", "position": )" + hero + R"(,
+        {"name": "Hero", "tag": "Player", "position": )" +
+                        hero + R"(,
          "components": {"RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.5}}})";
     if (!objects.empty()) scene += ",\n" + objects;
     return scene + "]}";

@@ -115,9 +115,9 @@ TEST(Spawning, DifficultyRamp) {
         float speed;
         bool grows;
     };
-    for (const Case c : {Case{0, 10, 2, true}, Case{29.99f, 10, 2, true}, Case{30, 15, 3, true},
-                         Case{59.9f, 15, 3, true}, Case{60, 15, 4, true}, Case{119.99f, 15, 4, true},
-                         Case{120, 20, 5, false}, Case{150, 20, 5, false}}) {
+    for (const Case c :
+         {Case{0, 10, 2, true}, Case{29.99f, 10, 2, true}, Case{30, 15, 3, true}, Case{59.9f, 15, 3, true},
+          Case{60, 15, 4, true}, Case{119.99f, 15, 4, true}, Case{120, 20, 5, false}, Case{150, 20, 5, false}}) {
         EnemyStage s(area(R"("responsesTime": )" + std::to_string(c.start)));
         s.step(1, frame);
         EXPECT_EQ(spawner(s).spownNow, c.cap) << c.start;
@@ -175,7 +175,8 @@ TEST(Spawning, TimedSpawnerUsesOnlyItsFirstThreeTemplatesAndTheirWaits) {
 }
 
 TEST(Spawning, LevelGeneratorSpawnsOneTemplateWhereItStands) {
-    EnemyStage s(R"({"name": "Gen", "position": [4, 4, 0], "components": {"LevelGanrition": {"objects": ["grunt", "coin"]}}})");
+    EnemyStage s(
+        R"({"name": "Gen", "position": [4, 4, 0], "components": {"LevelGanrition": {"objects": ["grunt", "coin"]}}})");
     s.step(5, frame);
     const auto grunts = s.roots("grunt");
     const auto coins = s.roots("coin");
@@ -207,9 +208,9 @@ TEST(Spawning, PointsLabelAndMarkers) {
         int total;
         const char* marker;  // the marker that comes on besides L1, or null
     };
-    for (const Case c : {Case{0, nullptr}, Case{199, nullptr}, Case{200, "L2"}, Case{201, nullptr},
-                         Case{600, "L3"}, Case{1000, "L4"}, Case{2000, "L5"}, Case{4000, "L6"}, Case{7000, "L7"},
-                         Case{10000, "L8"}, Case{20000, "L9"}, Case{50000, "L10"}}) {
+    for (const Case c : {Case{0, nullptr}, Case{199, nullptr}, Case{200, "L2"}, Case{201, nullptr}, Case{600, "L3"},
+                         Case{1000, "L4"}, Case{2000, "L5"}, Case{4000, "L6"}, Case{7000, "L7"}, Case{10000, "L8"},
+                         Case{20000, "L9"}, Case{50000, "L10"}}) {
         std::string markers;
         std::string fields;
         for (int i = 1; i <= 10; ++i) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-
 #include "TempFolder.hpp"
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
@@ -29,7 +28,6 @@ const platform::Json& fieldsOf(const platform::Json& object, const std::string& 
         if (c["type"] == type) return c["fields"];
     throw std::runtime_error("no " + type + " on " + object["path"].get<std::string>());
 }
-
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace hero_testing {
 /// The scene text with the given heroStats fields (JSON members without braces).
 inline std::string vitalsScene(const std::string& stats = R"("health": 100, "mana": 50, "jem": 20)") {
     return R"({"settings": {"gravity": [0, 0]}, "objects": [
-      {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {)" + stats + R"(}}},
+      {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {)" +
+           stats + R"(}}},
       {"name": "Canvas", "children": [
         {"name": "HealthBar", "components": {"Image": {}, "health": {"hs": "/Stats", "DeathSeane": "/Canvas/DeathScreen"}}},
         {"name": "ManaBar", "components": {"Image": {}, "mana": {"hs": "/Stats"}}},

@@ -43,8 +43,8 @@ fs::path makeContent(const fs::path& root, int frames) {
 pid_t startGame(const fs::path& content, const fs::path& data, int frames) {
     const std::string exe = ARCWOOD_EXE, contentDir = content.string(), dataDir = data.string(),
                       script = (content / "script.json").string(), frameCount = std::to_string(frames);
-    std::vector<std::string> args{exe, "--headless", "--scene", "0", "--frames", frameCount, "--content", contentDir,
-                                  "--data-dir", dataDir, "--script", script, "--dump", "/dev/null"};
+    std::vector<std::string> args{exe,        "--headless", "--scene", "0",        "--frames", frameCount, "--content",
+                                  contentDir, "--data-dir", dataDir,   "--script", script,     "--dump",   "/dev/null"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -74,7 +74,8 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     ASSERT_GT(first, 0);
     while (!fs::exists(data / "herostats.txt") && std::chrono::steady_clock::now() - started < std::chrono::seconds(30))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto startup = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    const auto startup =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     ::kill(first, SIGKILL);
     ::waitpid(first, nullptr, 0);
     std::mt19937 gen(1234);

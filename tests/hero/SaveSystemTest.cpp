@@ -65,8 +65,11 @@ const char* const newGame = R"("health": 100, "mana": 50, "money": 10, "jem": 5,
 
 class SaveFile : public ::testing::Test {
 protected:
-    void SetUp() override { saveSystem::libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"; }
-    const TempFolder temp{std::string("arcwood-save-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    void SetUp() override {
+        saveSystem::libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    }
+    const TempFolder temp{std::string("arcwood-save-") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::string folder = temp.string();
     void TearDown() override { fs::remove_all(folder); }
     // A stage on this test's data folder, as a fresh process would start it.
@@ -81,8 +84,8 @@ protected:
     std::string savePath() const { return folder + "/herostats.txt"; }
     void writeSave(const std::vector<std::uint8_t>& bytes) {
         fs::create_directories(folder);
-        std::ofstream(savePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(savePath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
@@ -177,7 +180,8 @@ TEST_F(SaveFile, AnUnwritableFolderLosesThatFrameOnlyAndKeepsTheRecord) {
     EXPECT_EQ(s->get<heroStats>("/Stats").money, 42);
     // The player is not told; the log says it once, with the reason, for the three failed frames.
     ASSERT_EQ(s->engine.log.lines().size(), 1u);
-    EXPECT_NE(s->engine.log.lines()[0].text.find("Not a directory"), std::string::npos) << s->engine.log.lines()[0].text;
+    EXPECT_NE(s->engine.log.lines()[0].text.find("Not a directory"), std::string::npos)
+        << s->engine.log.lines()[0].text;
     s->engine.dataFolder = folder;
     s->step();
     EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 42);

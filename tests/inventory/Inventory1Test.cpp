@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeProgress(const std::string& folder, const std::string& text) { std::ofstream(folder + "/progress.json") << text; }
+void writeProgress(const std::string& folder, const std::string& text) {
+    std::ofstream(folder + "/progress.json") << text;
+}
 
 }  // namespace
 
@@ -121,7 +123,8 @@ TEST(Inventory1, EquipmentTablesShorterThanThreeAreAContentError) {
         platform::Stage s(platform::Content::fromText({scene}, inventory_testing::itemForms), 0);
         FAIL() << "loaded";
     } catch (const platform::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("/Inventory: Inventory1.isFulls: needs at least 3 entries"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("/Inventory: Inventory1.isFulls: needs at least 3 entries"),
+                  std::string::npos)
             << e.what();
     }
 }

@@ -64,7 +64,8 @@ TEST(InventoryContent, ShopButtonsChargeTheirCardsPriceForItemsWithTheRecordsBon
             const arcwood::Item1 item = arcwood::Item1::fromRecord(
                 platform::findRecord(card["components"]["itemcard"]["item"].get<std::string>()));
             for (const platform::Json& shop : children) {
-                if (shop.value("base", "") != "shopButton" || shop["components"]["WidgetGroup"]["offset"].dump() != offset)
+                if (shop.value("base", "") != "shopButton" ||
+                    shop["components"]["WidgetGroup"]["offset"].dump() != offset)
                     continue;
                 ++buttons;
                 const platform::Json& buy = shop["components"]["addToPlayer"];
@@ -84,7 +85,8 @@ TEST(InventoryContent, EveryItemPictureIsDrawn) {
     platform::Stage s(content, 0);
     for (const char* name : {"copperRing", "rubyAmulet", "stormCrown", "leatherVest", "chainMail", "dragonCloak",
                              "knightsHelm", "trainingScroll", "berserkerBrew"}) {
-        const arcwood::Item1 item = arcwood::Item1::fromRecord(platform::findRecord(std::string("items/") + name + ".json"));
+        const arcwood::Item1 item =
+            arcwood::Item1::fromRecord(platform::findRecord(std::string("items/") + name + ".json"));
         EXPECT_TRUE(platform::frontend::isDrawnSprite(item.art)) << item.art;
     }
 }
@@ -142,5 +144,6 @@ TEST(InventoryContent, TheArmouryWearsAndTakesOffTheHelmByTouch) {
     EXPECT_EQ(record.health, health);
     click("/Canvas/InventoryPanel/Armoury/ScrollUse");
     EXPECT_EQ(record.money, -150);
-    EXPECT_EQ(platform::Json(s.get<platform::Image>("/Canvas/InventoryPanel/Armoury/BrewUse/Icon").sprite), "item-brew");
+    EXPECT_EQ(platform::Json(s.get<platform::Image>("/Canvas/InventoryPanel/Armoury/BrewUse/Icon").sprite),
+              "item-brew");
 }

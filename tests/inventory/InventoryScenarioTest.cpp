@@ -33,9 +33,18 @@ TEST(InventoryScenario, TheScriptDrivesEveryOperationAndTheDumpsShowTheTables) {
         std::vector<bool> bag;
     };
     const Expected expected[] = {
-        {50, 10, 100, {true, true, true, false, false, false, false, false, false}},   // ring and vest bought, mail refused
-        {50, 13, 120, {true, true, true, false, false, false, false, false, false}},   // both worn; the bag frees next frame
-        {50, 10, 100, {true, true, false, false, false, false, false, false, false}},  // ring back in the bag, vest gone
+        {50,
+         10,
+         100,
+         {true, true, true, false, false, false, false, false, false}},  // ring and vest bought, mail refused
+        {50,
+         13,
+         120,
+         {true, true, true, false, false, false, false, false, false}},  // both worn; the bag frees next frame
+        {50,
+         10,
+         100,
+         {true, true, false, false, false, false, false, false, false}},  // ring back in the bag, vest gone
         {50, 10, 100, {true, true, false, false, false, false, false, false, false}},  // the ring dropped
         {-1150, 15, 90, {true, false, false, false, false, false, false, false, false}}};
     for (std::size_t i = 0; i < snaps.size(); ++i) {

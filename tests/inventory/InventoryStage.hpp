@@ -36,14 +36,15 @@ inline std::string inventoryScene(int money, int bagSlots = 2, const std::string
     for (int i = 1; i <= bagSlots; ++i) {
         isFull += ", false";
         slats += R"(, "/Bag/Slot)" + std::to_string(i) + "\"";
-        cells += R"(, {"name": "Slot)" + std::to_string(i) + R"(", "components": {"slots": {"i": )" + std::to_string(i) +
-                 R"(, "w": 0}}})";
+        cells += R"(, {"name": "Slot)" + std::to_string(i) + R"(", "components": {"slots": {"i": )" +
+                 std::to_string(i) + R"(, "w": 0}}})";
     }
     return R"({"settings": {"gravity": [0, 0]}, "objects": [
       {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"money": )" +
            std::to_string(money) + R"(, "strangth": 10, "health": 100}}},
       {"name": "Inventory", "tag": "inventory", "components": {"Inventory1": {
-        "isFull": [)" + isFull + R"(], "slats": [)" + slats + R"(],
+        "isFull": [)" +
+           isFull + R"(], "slats": [)" + slats + R"(],
         "isFulls": [true, false, false], "slatsEquipt": ["/Bag/Worn0", "/Bag/Worn1", "/Bag/Worn2"]}}},
       {"name": "Bag", "children": [
         {"name": "Slot0", "active": false, "components": {"slots": {}}},
@@ -56,7 +57,8 @@ inline std::string inventoryScene(int money, int bagSlots = 2, const std::string
                                         "addToPlayer": {"itemButton": "ringBag", "cost": 100}}},
         {"name": "Vest", "components": {"Button": {"onClick": [{"object": "/Shop/Vest", "behaviour": "addToPlayer", "operation": "type0"}]},
                                         "addToPlayer": {"itemButton": "vestBag", "cost": 300}}}
-      ]})" + extraObjects +
+      ]})" +
+           extraObjects +
            R"(
     ]})";
 }
@@ -65,7 +67,8 @@ inline std::string inventoryScene(int money, int bagSlots = 2, const std::string
 struct InventoryStage {
     explicit InventoryStage(int money, int bagSlots = 2, const std::string& extraObjects = "",
                             const std::string& moreTemplates = "")
-        : stage(platform::Content::fromText({inventoryScene(money, bagSlots, extraObjects)}, templates(moreTemplates)), 0) {
+        : stage(platform::Content::fromText({inventoryScene(money, bagSlots, extraObjects)}, templates(moreTemplates)),
+                0) {
         stage.step();
     }
     static std::string templates(const std::string& more) {

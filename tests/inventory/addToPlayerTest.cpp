@@ -31,13 +31,12 @@ TEST_P(addToPlayerBuy, TakesThePriceOnlyWithTheMoneyAndAFreeSlot) {
     EXPECT_EQ(s.in("/Bag/Slot0"), Names{}) << "the reserved slot never takes an item";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, addToPlayerBuy,
-    ::testing::Values(BuyCase{"MoneyEqualToCost", 100, 2, 0, 0, {"ringBag"}, {}},
-                      BuyCase{"OneBelowCost", 99, 2, 0, 99, {}, {}},
-                      BuyCase{"FullBag", 500, 2, 2, 300, {"ringBag"}, {"ringBag"}},
-                      BuyCase{"SecondGoesToTheNextSlot", 250, 2, 1, 50, {"ringBag"}, {"ringBag"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, addToPlayerBuy,
+                         ::testing::Values(BuyCase{"MoneyEqualToCost", 100, 2, 0, 0, {"ringBag"}, {}},
+                                           BuyCase{"OneBelowCost", 99, 2, 0, 99, {}, {}},
+                                           BuyCase{"FullBag", 500, 2, 2, 300, {"ringBag"}, {"ringBag"}},
+                                           BuyCase{"SecondGoesToTheNextSlot", 250, 2, 1, 50, {"ringBag"}, {"ringBag"}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(addToPlayer, AFullBagKeepsTheMoneyAndFillsNoSlotTwice) {
     InventoryStage s(1000, 2);

@@ -17,7 +17,8 @@ std::string armouryScene(int money) {
     std::string buttons;
     for (const char* op : {"bay0", "Equipt0", "unEquipt0", "Equipt1", "Equipt2"})
         buttons += std::string(R"(, {"name": ")") + op + R"(", "components": {"Button": {"onClick": [
-          {"object": "/Armoury", "behaviour": "databace", "operation": ")" + op + R"("}]}}})";
+          {"object": "/Armoury", "behaviour": "databace", "operation": ")" +
+                   op + R"("}]}}})";
     return R"({"objects": [
       {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"health": 100, "strangth": 10, "speed": 2, "mana": 50,
                                                                           "money": )" +
@@ -117,6 +118,7 @@ TEST(databace, ATooShortItemListIsAContentError) {
         platform::Stage s(platform::Content::fromText({scene}, "{}", inventory_testing::itemRecords), 0);
         FAIL() << "loaded";
     } catch (const platform::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("databace.Items: needs at least 3 entries"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("databace.Items: needs at least 3 entries"), std::string::npos)
+            << e.what();
     }
 }

@@ -9,12 +9,14 @@ namespace {
 
 std::string scene(int children) {
     std::string kids;
-    for (int i = 0; i < children; ++i) kids += std::string(i ? ", " : "") + R"({"name": "Part)" + std::to_string(i) + "\"}";
+    for (int i = 0; i < children; ++i)
+        kids += std::string(i ? ", " : "") + R"({"name": "Part)" + std::to_string(i) + "\"}";
     return R"({"objects": [
       {"name": "Options", "components": {}},
       {"name": "Item", "components": {"delet": {"inventoryOption1": "/Options"},
                                       "Button": {"onClick": [{"object": "/Item", "behaviour": "delet", "operation": "option1"}]}},
-       "children": [)" + kids + R"(]}
+       "children": [)" +
+           kids + R"(]}
     ]})";
 }
 

@@ -61,7 +61,8 @@ class Item1Bad : public ::testing::TestWithParam<BadRecord> {};
 TEST_P(Item1Bad, StopsTheContentNamingFileAndField) {
     const BadRecord c = GetParam();
     try {
-        platform::Content::fromText({R"({"objects": []})"}, "{}", std::string(R"({"items/bad.json": )") + c.record + "}");
+        platform::Content::fromText({R"({"objects": []})"}, "{}",
+                                    std::string(R"({"items/bad.json": )") + c.record + "}");
         FAIL() << "accepted " << c.record;
     } catch (const platform::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -71,28 +72,35 @@ TEST_P(Item1Bad, StopsTheContentNamingFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     All, Item1Bad,
     ::testing::Values(
-        BadRecord{R"({"ID": 1, "itemName": "A", "art": "x", "health": "ten", "mana": 0, "stringth": 0, "speed": 0, "cost": 0})",
-                  "items/bad.json: health: expected a whole number"},
+        BadRecord{
+            R"({"ID": 1, "itemName": "A", "art": "x", "health": "ten", "mana": 0, "stringth": 0, "speed": 0, "cost": 0})",
+            "items/bad.json: health: expected a whole number"},
         BadRecord{R"({"ID": 1, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0})",
                   "items/bad.json: cost: missing"},
-        BadRecord{R"({"ID": 1, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": -5})",
-                  "items/bad.json: cost: must not be negative"},
-        BadRecord{R"({"ID": 1, "itemName": 7, "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": 0})",
-                  "items/bad.json: itemName: expected a text"},
-        BadRecord{R"({"ID": 1, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": 0,
+        BadRecord{
+            R"({"ID": 1, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": -5})",
+            "items/bad.json: cost: must not be negative"},
+        BadRecord{
+            R"({"ID": 1, "itemName": 7, "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": 0})",
+            "items/bad.json: itemName: expected a text"},
+        BadRecord{
+            R"({"ID": 1, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": 0,
                       "strength": 4})",
-                  "items/bad.json: strength: no such field"},
-        BadRecord{R"({"ID": 4294967296, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": 0})",
-                  "items/bad.json: ID: expected a whole number in 32 bits"},
+            "items/bad.json: strength: no such field"},
+        BadRecord{
+            R"({"ID": 4294967296, "itemName": "A", "art": "x", "health": 0, "mana": 0, "stringth": 0, "speed": 0, "cost": 0})",
+            "items/bad.json: ID: expected a whole number in 32 bits"},
         BadRecord{R"([1, 2])", "items/bad.json: an item record is an object"}),
     [](const auto& p) { return "Case" + std::to_string(p.index); });
 
 TEST(itemcard, AReferenceToNoRecordIsAContentErrorNamingTheField) {
-    const std::string scene = R"({"objects": [{"name": "Card", "components": {"itemcard": {"item": "items/none.json"}}}]})";
+    const std::string scene =
+        R"({"objects": [{"name": "Card", "components": {"itemcard": {"item": "items/none.json"}}}]})";
     try {
         platform::Stage s(platform::Content::fromText({scene}, "{}", inventory_testing::itemRecords), 0);
         FAIL() << "loaded";
     } catch (const platform::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("/Card: itemcard.item: no record 'items/none.json'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/Card: itemcard.item: no record 'items/none.json'"), std::string::npos)
+            << e.what();
     }
 }

@@ -34,4 +34,3 @@ TEST(slots, ASlotEmptiedInAFrameTakesNoItemInThatFrame) {
     EXPECT_EQ(s.in("/Bag/Slot1"), Names{"vestBag"});
     EXPECT_EQ(s.record().money, 600);
 }
-

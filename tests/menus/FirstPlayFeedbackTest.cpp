@@ -37,7 +37,7 @@ TEST(FirstPlay, AHurtHeroFlashesAndItsCuePlays) {
     for (int i = 0; i < 12; ++i, g.stage.step()) flashed += sprite.color != own ? 1 : 0;
     EXPECT_GT(flashed, 3);
     g.stage.step(20);
-    EXPECT_EQ(sprite.color, own);  // the flash is over
+    EXPECT_EQ(sprite.color, own);   // the flash is over
     EXPECT_EQ(cue.playCount(), 1);  // healing is not hurting
 }
 

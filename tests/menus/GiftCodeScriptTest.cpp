@@ -63,15 +63,18 @@ TEST(GiftCodeScript, TheTypedCodeGrantsOnceAndTheDumpShowsTheFields) {
 }
 
 TEST(GiftCodeScript, TypingKeepsTheFieldsLimitAndNamesAMissingField) {
-    platform::Stage s(R"({"objects": [{"name": "Code", "components": {"InputField": {"characterLimit": 4}}}, {"name": "Plain"}]})");
+    platform::Stage s(
+        R"({"objects": [{"name": "Code", "components": {"InputField": {"characterLimit": 4}}}, {"name": "Plain"}]})");
     const platform::Script typing = platform::Script::parse(R"([
       {"frame": 0, "type": {"object": "/Code", "text": "ab"}},
       {"frame": 1, "type": [{"object": "/Code", "text": "cdef"}]}
-    ])", "typing");
+    ])",
+                                                            "typing");
     typing.apply(s.engine, 0);
     typing.apply(s.engine, 1);
     EXPECT_EQ(s.get<platform::InputField>("/Code").text, "abcd");
-    const platform::Script bad = platform::Script::parse(R"([{"frame": 0, "type": {"object": "/Plain", "text": "x"}}])", "bad");
+    const platform::Script bad =
+        platform::Script::parse(R"([{"frame": 0, "type": {"object": "/Plain", "text": "x"}}])", "bad");
     try {
         bad.apply(s.engine, 0);
         FAIL() << "typed into nothing";

@@ -12,7 +12,8 @@ inline std::string hubScene(const std::string& panels = R"("/Hub/Inventory", "/H
         {"name": "Start", "components": {"Button": {}}}
       ]},
       {"name": "Flow", "components": {
-        "buttons": {"Buttom": [)" + panels + R"(], "startTheGameBottom": "/Hub/Start"},
+        "buttons": {"Buttom": [)" +
+           panels + R"(], "startTheGameBottom": "/Hub/Start"},
         "levelsButton": {}
       }}
     ]})";

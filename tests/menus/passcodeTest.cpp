@@ -20,7 +20,8 @@ std::string giftScene(const std::string& extra = "", const std::string& code1 = 
     return R"({"objects": [
       {"name": "Stats", "tag": "heroStats", "components": {"heroStats": {"money": 10, "jem": 1}}},
       {"name": "Gift", "components": {"passcode": {"hs": "/Stats", "inPutFiled": "/Entry", "code": "/Entry/Code",
-        "giftCode1": ")" + code1 + R"(", "giftCode2": "Two 2", "giftCode3": "THREE")" + extra + R"(}}},
+        "giftCode1": ")" +
+           code1 + R"(", "giftCode2": "Two 2", "giftCode3": "THREE")" + extra + R"(}}},
       {"name": "Entry", "active": false, "children": [
         {"name": "Code", "components": {"InputField": {}}},
         {"name": "Redeem", "components": {"Button": {"onClick": [{"object": "/Gift", "behaviour": "passcode", "operation": "pass"}]}}}
@@ -80,8 +81,9 @@ TEST(passcode, EachCodeGrantsItsMoneyAndJemsOnce) {
         std::int32_t money, jem;
         bool heroStats::*used;
     };
-    for (const Case c : {Case{"Hello", 510, 51, &heroStats::codeBeenUsed1}, Case{"Two 2", 810, 81, &heroStats::codeBeenUsed2},
-                         Case{"THREE", 1010, 101, &heroStats::codeBeenUsed3}}) {
+    for (const Case c :
+         {Case{"Hello", 510, 51, &heroStats::codeBeenUsed1}, Case{"Two 2", 810, 81, &heroStats::codeBeenUsed2},
+          Case{"THREE", 1010, 101, &heroStats::codeBeenUsed3}}) {
         Gift g;
         g.open();
         g.enter(c.text);

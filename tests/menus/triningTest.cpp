@@ -87,7 +87,8 @@ TEST(trining, FewerThanFourteenPicturesIsBadContent) {
         platform::Stage s(panelScene(13));
         FAIL() << "loaded";
     } catch (const platform::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("chrecterImageRight: needs at least 14 entries"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("chrecterImageRight: needs at least 14 entries"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -40,7 +40,8 @@ TEST(AdvertsSimulator, ScriptStepsDriveTheServiceAndTheDumpShowsIt) {
       {"frame": 12, "advert": [{"ready": "rewardedVideo"}, {"error": "a hiccup"}]},
       {"frame": 14, "click": "/Canvas/Adverts/MaxMana"},
       {"frame": 200, "dump": true}
-    ])", 330);
+    ])",
+                                    330);
     const platform::Json& during = d["snapshots"][0]["adverts"];
     EXPECT_EQ(during["initialised"], true);
     EXPECT_EQ(during["testMode"], true);

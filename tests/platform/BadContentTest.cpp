@@ -32,9 +32,7 @@ std::string nested(const std::string& open, const std::string& close, int depth,
 
 std::string oneObject(const std::string& fields) { return R"({"objects": [{"name": "A", )" + fields + "}]}"; }
 
-std::string body(const std::string& components) {
-    return oneObject(R"("components": {)" + components + "}");
-}
+std::string body(const std::string& components) { return oneObject(R"("components": {)" + components + "}"); }
 
 std::string templateChain(int length) {
     std::string t = "{";
@@ -46,8 +44,10 @@ std::string templateChain(int length) {
 std::vector<Row> rows() {
     return {
         // Numbers physics cannot take.
-        {body(R"("Collider": {"shape": "circle", "radius": "inf"})"), "scene 0: /A: Collider.radius: expected a number, got \"inf\""},
-        {body(R"("Collider": {"shape": "circle", "radius": "nan"})"), "scene 0: /A: Collider.radius: expected a number, got \"nan\""},
+        {body(R"("Collider": {"shape": "circle", "radius": "inf"})"),
+         "scene 0: /A: Collider.radius: expected a number, got \"inf\""},
+        {body(R"("Collider": {"shape": "circle", "radius": "nan"})"),
+         "scene 0: /A: Collider.radius: expected a number, got \"nan\""},
         {body(R"("RigidBody": {"mass": "nan"})"), "scene 0: /A: RigidBody.mass: expected a number, got \"nan\""},
         {body(R"("RigidBody": {"mass": 1e39})"), "scene 0: /A: RigidBody.mass: 1e+39 lies beyond the range of a float"},
         {body(R"("Collider": {"size": [1, 3e38]})"), "scene 0: /A: Collider.size: 3e+38 lies beyond 1000000.0"},
@@ -60,28 +60,39 @@ std::vector<Row> rows() {
         {oneObject(R"("rotation": [0, 0, 0, 0])"), "scene 0: /A: rotation: [0,0,0,0] is no rotation"},
         {oneObject(R"("scale": [1, "big"])"), "scene 0: /A: scale: expected numbers, got [1,\"big\"]"},
         {R"({"settings": {"gravity": [0, 1e39]}, "objects": []})", "scene 0: settings.gravity: 1e+39 lies beyond"},
-        {R"({"settings": {"fixedDeltaTime": 0}, "objects": []})", "scene 0: settings.fixedDeltaTime: must lie from 0.001 to 1, got 0"},
-        {R"({"settings": {"fixedDeltaTime": "fast"}, "objects": []})", "scene 0: settings.fixedDeltaTime: expected numbers, got \"fast\""},
+        {R"({"settings": {"fixedDeltaTime": 0}, "objects": []})",
+         "scene 0: settings.fixedDeltaTime: must lie from 0.001 to 1, got 0"},
+        {R"({"settings": {"fixedDeltaTime": "fast"}, "objects": []})",
+         "scene 0: settings.fixedDeltaTime: expected numbers, got \"fast\""},
         {R"({"settings": {"gravity": [0, 0], "speed": 2}, "objects": []})", "scene 0: settings: unknown key 'speed'"},
         {R"({"settings": [0, 0], "objects": []})", "scene 0: settings: expected an object, got [0,0]"},
         // Numbers beyond every type, and nesting past the bound.
-        {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})", "scene 0: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
+         "scene 0: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         {nested("[", "]", 100000), "scene 0: nested deeper than 200 levels"},
         {nested("{\"a\":", "}", 100000, "1"), "scene 0: nested deeper than 200 levels"},
-        {R"({"objects": [)" + nested(R"({"name": "N", "children": [)", "]}", 10000) + "]}", "scene 0: nested deeper than 200 levels"},
-        {R"({"objects": [{"name": "A", "base": "box"}]})", "scene 0: /A/Inner/Inner/Inner", R"({"box": {"children": [{"name": "Inner", "base": "box"}]}})"},
-        {R"({"objects": [{"name": "A", "base": "box"}]})", "objects nest deeper than 64 levels", R"({"box": {"children": [{"name": "Inner", "base": "box"}]}})"},
+        {R"({"objects": [)" + nested(R"({"name": "N", "children": [)", "]}", 10000) + "]}",
+         "scene 0: nested deeper than 200 levels"},
+        {R"({"objects": [{"name": "A", "base": "box"}]})", "scene 0: /A/Inner/Inner/Inner",
+         R"({"box": {"children": [{"name": "Inner", "base": "box"}]}})"},
+        {R"({"objects": [{"name": "A", "base": "box"}]})", "objects nest deeper than 64 levels",
+         R"({"box": {"children": [{"name": "Inner", "base": "box"}]}})"},
         // Template chains.
         {R"({"objects": []})", "templates: template 't65': the chain of bases is longer than 64", templateChain(4000)},
-        {R"({"objects": []})", "templates: template 'a' is its own base", R"({"a": {"base": "b"}, "b": {"base": "a"}})"},
-        {R"({"objects": []})", "templates: template 'a': base: no template named 'ghost'", R"({"a": {"base": "ghost"}})"},
-        {R"({"objects": []})", "templates: template 'a': base: expected a template name, got 3", R"({"a": {"base": 3}})"},
+        {R"({"objects": []})", "templates: template 'a' is its own base",
+         R"({"a": {"base": "b"}, "b": {"base": "a"}})"},
+        {R"({"objects": []})", "templates: template 'a': base: no template named 'ghost'",
+         R"({"a": {"base": "ghost"}})"},
+        {R"({"objects": []})", "templates: template 'a': base: expected a template name, got 3",
+         R"({"a": {"base": 3}})"},
         {R"({"objects": []})", "templates: template 'a': expected an object, got [1]", R"({"a": [1]})"},
-        {R"({"templates": {"a": {"base": "ghost"}}, "objects": []})", "scene 0: template 'a': base: no template named 'ghost'"},
+        {R"({"templates": {"a": {"base": "ghost"}}, "objects": []})",
+         "scene 0: template 'a': base: no template named 'ghost'"},
         // Places named: the object as the file gives it, before it exists.
         {R"({"objects": [{"name": "Lost", "base": "ghost"}]})", "scene 0: /Lost: base: no template named 'ghost'"},
         {R"({"objects": [{"name": "A"}, {"base": "ghost"}]})", "scene 0: /objects[1]: base: no template named 'ghost'"},
-        {R"({"objects": [{"name": "A", "children": [{"name": "B"}, 7]}]})", "scene 0: /A/children[1]: expected an object description, got 7"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B"}, 7]}]})",
+         "scene 0: /A/children[1]: expected an object description, got 7"},
         {R"({"objects": [{"name": 5}]})", "scene 0: /objects[0]: name: expected a text, got 5"},
         {R"({"objects": [{"name": "A", "tag": ["x"]}]})", "scene 0: /A: tag: expected a text, got [\"x\"]"},
         {R"({"objects": [{"name": "A", "active": 1}]})", "scene 0: /A: active: expected true or false, got 1"},
@@ -99,7 +110,8 @@ std::vector<Row> rows() {
          R"({"shot": {"position": [0, "x"]}})"},
         {R"({"objects": []})", "templates: template 'shot': ~: InputHint: needs a TextLabel on the same object",
          R"({"shot": {"components": {"InputHint": {}}}})"},
-        {R"({"objects": []})", "templates: template 'shot': ~: Recorder.target: reference 'Hero' must start with '/' or '~'",
+        {R"({"objects": []})",
+         "templates: template 'shot': ~: Recorder.target: reference 'Hero' must start with '/' or '~'",
          R"({"shot": {"components": {"Recorder": {"target": "Hero"}}}})"},
         {R"({"objects": []})", "templates: template 'shot': ~/children[0]: name: expected a text, got 5",
          R"({"shot": {"children": [{"name": 5}]}})"},
@@ -151,12 +163,13 @@ namespace {
 // A content folder on disk: build.json, one scene and shared template files.
 class ContentFolder : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("arcwood-content-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = fs::temp_directory_path() / ("arcwood-content-" + std::to_string(::getpid()) + "-" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(folder / "templates"); }
     void TearDown() override { fs::remove_all(folder); }
-    void write(const std::string& rel, const std::string& text) { std::ofstream(folder / rel, std::ios::binary) << text; }
+    void write(const std::string& rel, const std::string& text) {
+        std::ofstream(folder / rel, std::ios::binary) << text;
+    }
     std::string loadError() {
         try {
             platform::Engine engine;
@@ -180,12 +193,14 @@ TEST_F(ContentFolder, EachBrokenFileIsNamed) {
         {"build.json", R"({"scenes": ["a.json", 3]})", "build.json: scenes[1]: expected a file name, got 3"},
         {"build.json", R"(["a.json"])", "build.json: expected {\"scenes\": [file...]}"},
         {"build.json", R"({"scenes": [1e400]})", "build.json: [json.exception.out_of_range.406]"},
-        {"templates/b.json", R"({"x": {"base": "nowhere"}})", "templates/b.json: template 'x': base: no template named 'nowhere'"},
+        {"templates/b.json", R"({"x": {"base": "nowhere"}})",
+         "templates/b.json: template 'x': base: no template named 'nowhere'"},
         {"templates/b.json", R"({"x": {"base": 1}})", "templates/b.json: template 'x': base: expected a template name"},
         {"templates/b.json", R"({"a1": {}})", "templates/b.json: template 'a1' is also in"},
         {"templates/b.json", nested("[", "]", 5000), "templates/b.json: nested deeper than 200 levels"},
         {"templates/b.json", "[1]", "templates/b.json: expected {name: object}, got [1]"},
-        {"a.json", R"({"objects": [{"name": "A", "base": "a1", "position": [0, "x"]}]})", "a.json: /A: position: expected numbers"},
+        {"a.json", R"({"objects": [{"name": "A", "base": "a1", "position": [0, "x"]}]})",
+         "a.json: /A: position: expected numbers"},
     };
     for (const FileRow& row : files) {
         fs::remove_all(folder);
@@ -208,12 +223,14 @@ TEST_F(ContentFolder, SpecialFilesAreRefusedByNameWithoutWaiting) {
         c->prepareScene(0);
         ADD_FAILURE() << "a FIFO was read as a scene";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("a.json: cannot be read (it is not a regular file)"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("a.json: cannot be read (it is not a regular file)"), std::string::npos)
+            << e.what();
     }
     try {
         c->prepareScene(1);
         ADD_FAILURE() << "a folder was read as a scene";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("dir.json: cannot be read (it is a folder)"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("dir.json: cannot be read (it is a folder)"), std::string::npos)
+            << e.what();
     }
 }

@@ -19,8 +19,9 @@ const char* const templates = R"({
 }  // namespace
 
 TEST(BasedObjectRoot, TildeNamesTheObjectStartedFromTheTemplate) {
-    Stage s(R"({"objects": [{"name": "Left", "base": "turret"}, {"name": "Holder", "children": [{"name": "Right", "base": "turret"}]}]})",
-            templates);
+    Stage s(
+        R"({"objects": [{"name": "Left", "base": "turret"}, {"name": "Holder", "children": [{"name": "Right", "base": "turret"}]}]})",
+        templates);
     for (const char* root : {"/Left", "/Holder/Right"}) {
         const std::string r = root;
         EXPECT_EQ(s.get<Recorder>(r).target.id(), s.object(r + "/Gun").id());
@@ -30,12 +31,14 @@ TEST(BasedObjectRoot, TildeNamesTheObjectStartedFromTheTemplate) {
 }
 
 TEST(BasedObjectRoot, TildeOutsideAnyTemplateIsStillAContentError) {
-    EXPECT_THROW(Stage(R"({"objects": [{"name": "A", "components": {"Recorder": {"target": "~"}}}]})"), platform::ContentError);
+    EXPECT_THROW(Stage(R"({"objects": [{"name": "A", "components": {"Recorder": {"target": "~"}}}]})"),
+                 platform::ContentError);
 }
 
 TEST(BasedObjectRoot, ASpawnedCopyKeepsItsRootForItsOwnParts) {
     Stage s(R"({"objects": []})", templates);
-    auto copy = s.engine.spawn(s.engine.content()->findTemplate("turret"), platform::Vec3(0.0f), platform::identityRotation());
+    auto copy =
+        s.engine.spawn(s.engine.content()->findTemplate("turret"), platform::Vec3(0.0f), platform::identityRotation());
     EXPECT_EQ(copy->get<Recorder>().target->parent().id(), copy.id());
     EXPECT_EQ(s.get<Recorder>("/turret/Part").target.id(), copy.id());
     EXPECT_EQ(s.get<Recorder>("/turret/Inner").target.id(), s.object("/turret/Inner").id());

@@ -13,7 +13,8 @@ namespace {
 
 std::string manyRoots(int count) {
     std::string objects;
-    for (int i = 0; i < count; ++i) objects += (i ? "," : "") + std::string(R"({"name": "R)") + std::to_string(i) + "\"}";
+    for (int i = 0; i < count; ++i)
+        objects += (i ? "," : "") + std::string(R"({"name": "R)") + std::to_string(i) + "\"}";
     return R"({"objects": [)" + objects + "]}";
 }
 

@@ -80,7 +80,8 @@ TEST(Button, BrokenActionsNameTheField) {
     };
     for (const auto& [actions, expected] : cases) {
         try {
-            Stage s(std::string(R"({"objects": [{"name": "B", "components": {"Button": {"onClick": )") + actions + "}}}]}");
+            Stage s(std::string(R"({"objects": [{"name": "B", "components": {"Button": {"onClick": )") + actions +
+                    "}}}]}");
             ADD_FAILURE() << "loaded: " << actions;
         } catch (const platform::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find("scene 0: /B: Button.onClick"), std::string::npos) << e.what();

@@ -24,13 +24,18 @@ TEST(ContentLoader, BadContentNamesFileObjectAndField) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "A", "components": {"NoSuchClass": {}}}]})", "scene 0: /A: unknown class 'NoSuchClass'"},
-        {R"({"objects": [{"name": "A", "components": {"Recorder": {"nope": 1}}}]})", "scene 0: /A: Recorder.nope: no such field"},
-        {R"({"objects": [{"name": "A", "components": {"Recorder": {"label": 3}}}]})", "scene 0: /A: Recorder.label: expected a text"},
+        {R"({"objects": [{"name": "A", "components": {"NoSuchClass": {}}}]})",
+         "scene 0: /A: unknown class 'NoSuchClass'"},
+        {R"({"objects": [{"name": "A", "components": {"Recorder": {"nope": 1}}}]})",
+         "scene 0: /A: Recorder.nope: no such field"},
+        {R"({"objects": [{"name": "A", "components": {"Recorder": {"label": 3}}}]})",
+         "scene 0: /A: Recorder.label: expected a text"},
         {R"({"objects": [{"name": "A", "components": {"Recorder": {"target": "/Nobody"}}}]})",
          "scene 0: /A: Recorder.target: reference '/Nobody' names no object"},
-        {R"({"objects": [{"name": "A", "components": {"Recorder": {"ticks": 3}}}]})", "Recorder.ticks: is set at run time"},
-        {R"({"objects": [{"name": "A", "components": {"Recorder": {"spawnOnTick": "ghost"}}}]})", "no template named 'ghost'"},
+        {R"({"objects": [{"name": "A", "components": {"Recorder": {"ticks": 3}}}]})",
+         "Recorder.ticks: is set at run time"},
+        {R"({"objects": [{"name": "A", "components": {"Recorder": {"spawnOnTick": "ghost"}}}]})",
+         "no template named 'ghost'"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "scene 0: /A: unknown key 'colour'"},
         {R"({"objects": [{"name": "A", "position": [1]}]})", "scene 0: /A: position"},
         {R"({"objects": [{"name": "A/B"}]})", "holds '/'"},
@@ -49,10 +54,12 @@ TEST(ContentLoader, BadContentNamesFileObjectAndField) {
          "scene 0: /A: RuleKeeper: needs a Button on the same object"},
         {R"({"objects": [{"name": "T", "components": {"buldingShot1": {"gun": ["/T", "/T", "/T"]}}}]})",
          "scene 0: /T: buldingShot1.gun: needs at least 4 entries, has 3"},
-        {R"({"objects": [{"name": "C", "components": {"cam": {}}}]})", "scene 0: /C: cam.objectEffact: needs at least 1 entry, has 0"},
+        {R"({"objects": [{"name": "C", "components": {"cam": {}}}]})",
+         "scene 0: /C: cam.objectEffact: needs at least 1 entry, has 0"},
         {R"({"objects": [{"name": "G", "components": {"LevelGanrition": {}}}]})",
          "scene 0: /G: LevelGanrition.objects: needs at least 1 entry, has 0"},
-        {R"({"objects": [{"name": "R", "components": {"respwon": {}}}]})", "scene 0: /R: respwon.enamy: needs at least 1 entry"},
+        {R"({"objects": [{"name": "R", "components": {"respwon": {}}}]})",
+         "scene 0: /R: respwon.enamy: needs at least 1 entry"},
         {R"({"templates": {"e": {}}, "objects": [{"name": "N", "components": {"enamyRspowner": {"enamyp": ["e", "e", "e"], "startTimeBtwSpown": [1, 2]}}}]})",
          "scene 0: /N: enamyRspowner.startTimeBtwSpown: needs at least 3 entries, has 2"},
     };
@@ -67,7 +74,8 @@ TEST(ContentLoader, BadContentNamesFileObjectAndField) {
 }
 
 TEST(ContentLoader, ContentKeepingTheRulesLoads) {
-    Stage s(R"({"objects": [{"name": "A", "components": {"Button": {}, "RuleKeeper": {"targets": ["/A", "/A"], "price": 0, "prices": [0, 3]}}}]})");
+    Stage s(
+        R"({"objects": [{"name": "A", "components": {"Button": {}, "RuleKeeper": {"targets": ["/A", "/A"], "price": 0, "prices": [0, 3]}}}]})");
     EXPECT_EQ(s.get<testing_support::RuleKeeper>("/A").prices.size(), 2u);
 }
 

@@ -69,7 +69,8 @@ TEST(FrameLoop, TimeScaleDrivesFixedSteps) {
         int frames;
         int expectedSteps;
     };
-    for (const Case c : {Case{1.0f, 10, 10}, Case{0.0f, 10, 0}, Case{0.2f, 10, 2}, Case{0.2f, 4, 0}, Case{0.2f, 5, 1}}) {
+    for (const Case c :
+         {Case{1.0f, 10, 10}, Case{0.0f, 10, 0}, Case{0.2f, 10, 2}, Case{0.2f, 4, 0}, Case{0.2f, 5, 1}}) {
         journal().clear();
         Stage s(sceneWith(R"({"name": "A", "components": {"Recorder": {"label": "a"}}})"));
         s.engine.time.timeScale = c.scale;

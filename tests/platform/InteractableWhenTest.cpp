@@ -12,7 +12,8 @@ TEST(InteractableWhen, TheReviveIsGreyedWithFewerThan20Jems) {
     g.start();
     auto& stats = g.stage.get<arcwood::heroStats>("/Stats");
     const auto& revive = g.stage.get<platform::Button>("/Canvas/DeathScreen/Revive");
-    for (const auto& [jems, interactable] : {std::pair{19, false}, std::pair{20, true}, std::pair{0, false}, std::pair{500, true}}) {
+    for (const auto& [jems, interactable] :
+         {std::pair{19, false}, std::pair{20, true}, std::pair{0, false}, std::pair{500, true}}) {
         stats.jem = jems;
         arcwood::health::HP = 0.0f;
         g.stage.step(2);  // the death screen shows, then its buttons begin

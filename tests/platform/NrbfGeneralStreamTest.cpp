@@ -39,7 +39,8 @@ TEST(NrbfGeneralStream, CoreLibraryListWithForwardReferenceAndNullRun) {
     out.text("_items").text("_size").text("_version").raw({0x06, 0x00, 0x00, 0x08, 0x08});
     out.u8(0x09).i32(2).i32(2).i32(2);
     out.u8(0x11).i32(2).i32(4).u8(0x06).i32(3).text("sword").u8(0x06).i32(4).text("bow").raw({0x0D, 0x02});
-    expectRoot(out.end().bytes, {"System.Collections.Generic.List`1[[System.String]]", "",
+    expectRoot(out.end().bytes, {"System.Collections.Generic.List`1[[System.String]]",
+                                 "",
                                  {opaque("_items"), int32("_size", 2), int32("_version", 2)}});
 }
 

@@ -97,7 +97,8 @@ std::vector<Hostile> hostileStreams() {
         {"negative root id", patched(kRootIdField, {0xFF, 0xFF, 0xFF, 0xFF}), ReadError::BadHeader},
         {"major version 2", patched(kMajorVersionField, {0x02}), ReadError::BadHeader},
         {"minor version 1", patched(kMinorVersionField, {0x01}), ReadError::BadHeader},
-        {"fifth length byte above 7", patched(kLibraryNameLength, {0xFF, 0xFF, 0xFF, 0xFF, 0x08}), ReadError::BadLength},
+        {"fifth length byte above 7", patched(kLibraryNameLength, {0xFF, 0xFF, 0xFF, 0xFF, 0x08}),
+         ReadError::BadLength},
         {"five continuation bytes", patched(kLibraryNameLength, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), ReadError::BadLength},
         {"string of 2^31-1 bytes", patched(kLibraryNameLength, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}), ReadError::Truncated},
         {"2^31-1 members", patched(kMemberCountField, {0xFF, 0xFF, 0xFF, 0x7F}), ReadError::Truncated},
@@ -109,42 +110,58 @@ std::vector<Hostile> hostileStreams() {
         {"overlong member name", oneMember(primitive("\xC0\xAF", 8), Bytes().i32(1)), ReadError::BadUtf8},
         {"encoded surrogate in a name", oneMember(primitive("\xED\xA0\x80", 8), Bytes().i32(1)), ReadError::BadUtf8},
         {"Boolean byte 2", oneMember(primitive("b", 1), Bytes().u8(2)), ReadError::BadValue},
-        {"DateTime after year 9999", oneMember(primitive("d", 13), Bytes().u64(0x2BCA2875F4374000)), ReadError::BadValue},
+        {"DateTime after year 9999", oneMember(primitive("d", 13), Bytes().u64(0x2BCA2875F4374000)),
+         ReadError::BadValue},
         {"Decimal in exponent form", oneMember(primitive("m", 5), Bytes().text("1e5")), ReadError::BadValue},
-        {"Decimal rounding past the largest", oneMember(primitive("m", 5), Bytes().text("79228162514264337593543950335.5")), ReadError::BadValue},
-        {"Char is an encoded surrogate", oneMember(primitive("c", 3), Bytes().raw({0xED, 0xA0, 0x80})), ReadError::BadValue},
-        {"Char needs two UTF-16 units", oneMember(primitive("c", 3), Bytes().raw({0xF0, 0x9F, 0x98, 0x80})), ReadError::BadValue},
+        {"Decimal rounding past the largest",
+         oneMember(primitive("m", 5), Bytes().text("79228162514264337593543950335.5")), ReadError::BadValue},
+        {"Char is an encoded surrogate", oneMember(primitive("c", 3), Bytes().raw({0xED, 0xA0, 0x80})),
+         ReadError::BadValue},
+        {"Char needs two UTF-16 units", oneMember(primitive("c", 3), Bytes().raw({0xF0, 0x9F, 0x98, 0x80})),
+         ReadError::BadValue},
         {"Char in overlong form", oneMember(primitive("c", 3), Bytes().raw({0xC1, 0x81})), ReadError::BadValue},
-        {"repeated member name", [] {
+        {"repeated member name",
+         [] {
              Bytes out = rootClass({primitive("m", 8), primitive("m", 8)});
              return out.i32(1).i32(2).end().bytes;
-         }(), ReadError::DuplicateMemberName},
+         }(),
+         ReadError::DuplicateMemberName},
         {"library declared after its user", libraryAfterItsUser(), ReadError::UnknownId},
         {"library id naming a string", libraryIdNamingAString(), ReadError::WrongReferenceKind},
         {"library id 0", afterHeader(Bytes().library(0)), ReadError::BadId},
         {"two libraries with one id", afterHeader(Bytes().library(2).library(2, "M")), ReadError::DuplicateId},
-        {"object takes the library's id", [] {
+        {"object takes the library's id",
+         [] {
              Bytes out;
              out.header().library();
              return classWithTypes(out, 2, "C", {}).end().bytes;
-         }(), ReadError::DuplicateId},
-        {"two objects with one id", oneMember(stringMember("s"), Bytes().u8(0x06).i32(1).text("x")), ReadError::DuplicateId},
-        {"object id 0", [] {
+         }(),
+         ReadError::DuplicateId},
+        {"two objects with one id", oneMember(stringMember("s"), Bytes().u8(0x06).i32(1).text("x")),
+         ReadError::DuplicateId},
+        {"object id 0",
+         [] {
              Bytes out;
              out.header().library();
              return classWithTypes(out, 0, "C", {}).end().bytes;
-         }(), ReadError::BadId},
+         }(),
+         ReadError::BadId},
         {"ClassWithId of no earlier class", afterHeader(Bytes().u8(0x01).i32(1).i32(9).end()), ReadError::UnknownId},
-        {"ClassWithId of a string", afterHeader(Bytes().u8(0x06).i32(5).text("s").u8(0x01).i32(1).i32(5).end()), ReadError::WrongReferenceKind},
+        {"ClassWithId of a string", afterHeader(Bytes().u8(0x06).i32(5).text("s").u8(0x01).i32(1).i32(5).end()),
+         ReadError::WrongReferenceKind},
         {"reference to no object", oneMember(stringMember("s"), Bytes().u8(0x09).i32(5)), ReadError::UnknownId},
         {"reference to id 0", oneMember(stringMember("s"), Bytes().u8(0x09).i32(0)), ReadError::BadId},
-        {"string member naming a class", oneMember(stringMember("s"), Bytes().u8(0x09).i32(1)), ReadError::WrongReferenceKind},
-        {"string item naming the library", afterHeader(Bytes().library().u8(0x11).i32(1).i32(1).u8(0x09).i32(2).end()), ReadError::WrongReferenceKind},
-        {"root id without a record", [] {
+        {"string member naming a class", oneMember(stringMember("s"), Bytes().u8(0x09).i32(1)),
+         ReadError::WrongReferenceKind},
+        {"string item naming the library", afterHeader(Bytes().library().u8(0x11).i32(1).i32(1).u8(0x09).i32(2).end()),
+         ReadError::WrongReferenceKind},
+        {"root id without a record",
+         [] {
              Bytes out;
              out.header(5).library();
              return classWithTypes(out, 1, "C", {}).end().bytes;
-         }(), ReadError::UnknownId},
+         }(),
+         ReadError::UnknownId},
         {"root is a string", afterHeader(Bytes().u8(0x06).i32(1).text("s").end()), ReadError::RootNotClass},
         {"tag 18 (cross-domain)", afterHeader(Bytes().u8(0x12)), ReadError::BadRecordType},
         {"tag 21 (method call)", afterHeader(Bytes().u8(0x15)), ReadError::BadRecordType},
@@ -155,7 +172,8 @@ std::vector<Hostile> hostileStreams() {
         {"null between objects", afterHeader(Bytes().u8(0x0A)), ReadError::MisplacedRecord},
         {"end among member values", rootClass({stringMember("s")}).end().bytes, ReadError::MisplacedRecord},
         {"null run as a member", oneMember(stringMember("s"), Bytes().raw({0x0D, 0x02})), ReadError::MisplacedRecord},
-        {"array where a string belongs", oneMember(stringMember("s"), Bytes().u8(0x11).i32(3).i32(0)), ReadError::MisplacedRecord},
+        {"array where a string belongs", oneMember(stringMember("s"), Bytes().u8(0x11).i32(3).i32(0)),
+         ReadError::MisplacedRecord},
         {"primitive code 0", oneMember(primitive("m", 0), Bytes().i32(1)), ReadError::BadEnum},
         {"primitive code 4", patched(kFirstPrimitiveCode, {0x04}), ReadError::BadEnum},
         {"primitive code 17 (Null)", oneMember(primitive("m", 17), Bytes().i32(1)), ReadError::BadEnum},
@@ -163,17 +181,22 @@ std::vector<Hostile> hostileStreams() {
         {"primitive code 19", oneMember(primitive("m", 19), Bytes().i32(1)), ReadError::BadEnum},
         {"typed primitive of code 18", objectSlot(Bytes().u8(0x08).u8(18).text("s")), ReadError::BadEnum},
         {"array shape 6", objectSlot(Bytes().u8(0x07).i32(3).u8(6).i32(1).i32(1)), ReadError::BadEnum},
-        {"jagged array of bare primitives", objectSlot(Bytes().u8(0x07).i32(3).u8(1).i32(1).i32(1).u8(0).u8(8).i32(1)), ReadError::BadEnum},
+        {"jagged array of bare primitives", objectSlot(Bytes().u8(0x07).i32(3).u8(1).i32(1).i32(1).u8(0).u8(8).i32(1)),
+         ReadError::BadEnum},
         {"array rank 0", objectSlot(Bytes().u8(0x07).i32(3).u8(0).i32(0)), ReadError::BadCount},
         {"rectangular array of rank 1", objectSlot(Bytes().u8(0x07).i32(3).u8(2).i32(1).i32(1)), ReadError::BadCount},
         {"array rank 33", objectSlot(Bytes().u8(0x07).i32(3).u8(2).i32(33)), ReadError::BadCount},
-        {"array lengths multiplying past 2^31", objectSlot(Bytes().u8(0x07).i32(3).u8(2).i32(2).i32(65536).i32(65536)), ReadError::BadCount},
+        {"array lengths multiplying past 2^31", objectSlot(Bytes().u8(0x07).i32(3).u8(2).i32(2).i32(65536).i32(65536)),
+         ReadError::BadCount},
         {"negative array length", objectSlot(Bytes().u8(0x10).i32(3).i32(-1)), ReadError::BadCount},
-        {"2^31-1 Int32 items in 4 bytes", objectSlot(Bytes().u8(0x0F).i32(3).i32(0x7FFFFFFF).u8(8).i32(1)), ReadError::Truncated},
-        {"null run past the items left", objectSlot(Bytes().u8(0x10).i32(3).i32(9).u8(0x0E).i32(10)), ReadError::BadCount},
+        {"2^31-1 Int32 items in 4 bytes", objectSlot(Bytes().u8(0x0F).i32(3).i32(0x7FFFFFFF).u8(8).i32(1)),
+         ReadError::Truncated},
+        {"null run past the items left", objectSlot(Bytes().u8(0x10).i32(3).i32(9).u8(0x0E).i32(10)),
+         ReadError::BadCount},
         {"null run of 0", objectSlot(Bytes().u8(0x10).i32(3).i32(9).raw({0x0D, 0x00})), ReadError::BadCount},
         {"null run of -1", objectSlot(Bytes().u8(0x10).i32(3).i32(9).u8(0x0E).i32(-1)), ReadError::BadCount},
-        {"Char array item past its length", objectSlot(Bytes().u8(0x0F).i32(3).i32(1).u8(3).raw({0xF0, 0x9F, 0x98, 0x80})), ReadError::BadValue},
+        {"Char array item past its length",
+         objectSlot(Bytes().u8(0x0F).i32(3).i32(1).u8(3).raw({0xF0, 0x9F, 0x98, 0x80})), ReadError::BadValue},
         {"Boolean array item 2", objectSlot(Bytes().u8(0x0F).i32(3).i32(1).u8(1).u8(2)), ReadError::BadValue},
         {"nesting 10000 deep", nested(10000), ReadError::TooDeep},
         {"file above the size cap", std::vector<std::uint8_t>(kMaxStreamBytes + 1), ReadError::TooLarge},
@@ -200,8 +223,6 @@ TEST(NrbfHostile, EachBrokenRuleIsRefusedWithItsReason) {
     }
 }
 
-TEST(NrbfHostile, NestingJustUnderTheCapIsRead) {
-    EXPECT_TRUE(readRootObject(nested(60)).has_value());
-}
+TEST(NrbfHostile, NestingJustUnderTheCapIsRead) { EXPECT_TRUE(readRootObject(nested(60)).has_value()); }
 
 }  // namespace

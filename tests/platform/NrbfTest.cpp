@@ -31,20 +31,46 @@ Member boolean(std::string name, bool value) { return {std::move(name), Primitiv
 
 // The values listed beside reference.bin, in the save record's member order.
 ClassObject referenceHero() {
-    return {"HeroData", kGameLibrary,
-            {int32("health", 100),        int32("strangth", 25),          int32("speed", 3),
-             int32("mana", 50),           int32("magnet", 7),             int32("money", 123456),
-             int32("jem", -20),           single("uphealth", 0x42160000), int32("newUphealth", 1),
-             single("upstrangth", 0x3dcccccd), int32("newUpstrangth", 2), single("upspeed", 0x42f00000),
-             int32("newUpspeed", 3),      single("upmana", 0x80000000),   int32("newUpmana", -1),
-             single("upmagnet", 0x00000001), int32("newUpmagnet", 2147483647),
-             int32("healthCost", -2147483647 - 1), int32("strangthCost", 935), int32("speedCost", 224),
-             int32("manaCost", 45),       int32("wapenType", 2),          int32("scanderyWapenType", 3),
-             int32("potionHP", 3),        int32("potionMP", 0),           int32("potionPF", 9),
-             boolean("w0", true),         boolean("w1", false),           boolean("w2", true),
-             boolean("w3", false),        boolean("w4", true),            boolean("sw0", false),
-             boolean("sw1", true),        boolean("sw2", false),          boolean("sw3", true),
-             boolean("sw4", true),        boolean("codeBeenUsed1", true), boolean("codeBeenUsed2", false),
+    return {"HeroData",
+            kGameLibrary,
+            {int32("health", 100),
+             int32("strangth", 25),
+             int32("speed", 3),
+             int32("mana", 50),
+             int32("magnet", 7),
+             int32("money", 123456),
+             int32("jem", -20),
+             single("uphealth", 0x42160000),
+             int32("newUphealth", 1),
+             single("upstrangth", 0x3dcccccd),
+             int32("newUpstrangth", 2),
+             single("upspeed", 0x42f00000),
+             int32("newUpspeed", 3),
+             single("upmana", 0x80000000),
+             int32("newUpmana", -1),
+             single("upmagnet", 0x00000001),
+             int32("newUpmagnet", 2147483647),
+             int32("healthCost", -2147483647 - 1),
+             int32("strangthCost", 935),
+             int32("speedCost", 224),
+             int32("manaCost", 45),
+             int32("wapenType", 2),
+             int32("scanderyWapenType", 3),
+             int32("potionHP", 3),
+             int32("potionMP", 0),
+             int32("potionPF", 9),
+             boolean("w0", true),
+             boolean("w1", false),
+             boolean("w2", true),
+             boolean("w3", false),
+             boolean("w4", true),
+             boolean("sw0", false),
+             boolean("sw1", true),
+             boolean("sw2", false),
+             boolean("sw3", true),
+             boolean("sw4", true),
+             boolean("codeBeenUsed1", true),
+             boolean("codeBeenUsed2", false),
              boolean("codeBeenUsed3", true)}};
 }
 
@@ -127,8 +153,8 @@ TEST(NrbfSave, EveryPrimitiveKindComesBackBitForBit) {
 }
 
 TEST(NrbfSave, EveryCutShortSaveIsRefusedAsTruncated) {
-    for (const auto& whole : {readFile(fixture("reference.bin")), readFile(fixture("other-class.bin")),
-                              writeRootObject(everyKind())}) {
+    for (const auto& whole :
+         {readFile(fixture("reference.bin")), readFile(fixture("other-class.bin")), writeRootObject(everyKind())}) {
         ASSERT_FALSE(whole.empty());
         for (std::size_t length = 0; length < whole.size(); ++length) {
             const auto result = readRootObjectDetailed(std::span(whole).first(length));

@@ -41,24 +41,37 @@ std::vector<std::string> errors(const platform::Engine& e) {
 
 TEST(PhysicsGuard, EachRefusedValueFailsItsCallWithOneErrorAndTheBodyStaysFinite) {
     const Row rows[] = {
-        {"NaN velocity", [](Stage& s) { s.get<RigidBody>("/Ball").setVelocity(Vec2(notANumber, 0)); }, "refused the velocity (nan, 0)"},
-        {"infinite velocity", [](Stage& s) { s.get<RigidBody>("/Ball").setVelocity(Vec2(0, infinity)); }, "refused the velocity (0, inf)"},
-        {"absurd velocity", [](Stage& s) { s.get<RigidBody>("/Ball").setVelocity(Vec2(1e30f, 0)); }, "refused the velocity (1e+30, 0)"},
-        {"infinite force", [](Stage& s) { s.get<RigidBody>("/Ball").addForce(Vec2(infinity, 0)); }, "refused the force (inf, 0)"},
-        {"forces adding up", [](Stage& s) {
+        {"NaN velocity", [](Stage& s) { s.get<RigidBody>("/Ball").setVelocity(Vec2(notANumber, 0)); },
+         "refused the velocity (nan, 0)"},
+        {"infinite velocity", [](Stage& s) { s.get<RigidBody>("/Ball").setVelocity(Vec2(0, infinity)); },
+         "refused the velocity (0, inf)"},
+        {"absurd velocity", [](Stage& s) { s.get<RigidBody>("/Ball").setVelocity(Vec2(1e30f, 0)); },
+         "refused the velocity (1e+30, 0)"},
+        {"infinite force", [](Stage& s) { s.get<RigidBody>("/Ball").addForce(Vec2(infinity, 0)); },
+         "refused the force (inf, 0)"},
+        {"forces adding up",
+         [](Stage& s) {
              for (int i = 0; i < 20; ++i) s.get<RigidBody>("/Ball").addForce(Vec2(9e8f, 0));
-         }, "refused the force"},
-        {"NaN position", [](Stage& s) { s.object("/Ball").setPosition(Vec3(notANumber, 0, 0)); }, "physics on '/Ball' refused the position"},
-        {"far position", [](Stage& s) { s.object("/Ball").setPosition(Vec3(1e30f, 0, 0)); }, "physics on '/Ball' refused the position (1e+30, 0)"},
-        {"far static collider", [](Stage& s) { s.object("/Wall").setPosition(Vec3(0, -1e20f, 0)); }, "physics on '/Wall' refused the position"},
-        {"NaN rotation", [](Stage& s) { s.object("/Ball").setRotation(platform::Quat(notANumber, 0, 0, notANumber)); }, "refused the angle"},
-        {"huge scale", [](Stage& s) {
+         },
+         "refused the force"},
+        {"NaN position", [](Stage& s) { s.object("/Ball").setPosition(Vec3(notANumber, 0, 0)); },
+         "physics on '/Ball' refused the position"},
+        {"far position", [](Stage& s) { s.object("/Ball").setPosition(Vec3(1e30f, 0, 0)); },
+         "physics on '/Ball' refused the position (1e+30, 0)"},
+        {"far static collider", [](Stage& s) { s.object("/Wall").setPosition(Vec3(0, -1e20f, 0)); },
+         "physics on '/Wall' refused the position"},
+        {"NaN rotation", [](Stage& s) { s.object("/Ball").setRotation(platform::Quat(notANumber, 0, 0, notANumber)); },
+         "refused the angle"},
+        {"huge scale",
+         [](Stage& s) {
              s.object("/Ball").setActive(false);
              s.object("/Ball").setLocalScale(Vec3(1e30f));
              s.object("/Ball").setActive(true);
-         }, "refused the collider's size (5e+29, 0)"},
+         },
+         "refused the collider's size (5e+29, 0)"},
         {"time scale 1e39", [](Stage& s) { s.engine.time.timeScale = infinity; }, "The time scale inf was refused"},
-        {"negative time scale", [](Stage& s) { s.engine.time.timeScale = -2.0f; }, "The time scale -2.000000 was refused"},
+        {"negative time scale", [](Stage& s) { s.engine.time.timeScale = -2.0f; },
+         "The time scale -2.000000 was refused"},
     };
     for (const Row& row : rows) {
         Stage s(ballScene);

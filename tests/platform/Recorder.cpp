@@ -43,7 +43,8 @@ void Recorder::note(const std::string& hook) { journal().push_back(label + ":" +
 
 void Recorder::begin() {
     note("begin");
-    if (spawnOnBegin.isSet()) platform::engine().spawn(spawnOnBegin, platform::Vec3(0.0f), platform::identityRotation());
+    if (spawnOnBegin.isSet())
+        platform::engine().spawn(spawnOnBegin, platform::Vec3(0.0f), platform::identityRotation());
 }
 
 void Recorder::tick() {

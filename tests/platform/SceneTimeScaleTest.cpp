@@ -5,8 +5,9 @@
 #include "platform/run/Stage.hpp"
 
 TEST(SceneTimeScale, ASceneWithTheSettingSetsItAndOneWithoutKeepsIt) {
-    platform::Stage s(R"({"objects": []})", "{}",
-                      {R"({"settings": {"timeScale": 1}, "objects": []})", R"({"settings": {"timeScale": 0.5}, "objects": []})"});
+    platform::Stage s(
+        R"({"objects": []})", "{}",
+        {R"({"settings": {"timeScale": 1}, "objects": []})", R"({"settings": {"timeScale": 0.5}, "objects": []})"});
     s.engine.time.timeScale = 0.0f;  // left by a pause menu
     s.engine.loadSceneNow(0);
     EXPECT_EQ(s.engine.time.timeScale, 0.0f);

@@ -48,7 +48,8 @@ TEST(Simulator, SameInputsGiveAByteIdenticalDump) {
     const std::string s = tempFile("arcwood-sim-script.json", script);
     const std::string data =
         (std::filesystem::temp_directory_path() / ("arcwood-sim-data-" + std::to_string(::getpid()))).string();
-    const std::string args = "--headless --scene 4 --frames 90 --seed 7 --data-dir " + data + " --script " + s + " --dump -";
+    const std::string args =
+        "--headless --scene 4 --frames 90 --seed 7 --data-dir " + data + " --script " + s + " --dump -";
     const RunResult a = runArcwood(args);
     const RunResult b = runArcwood(args);
     ASSERT_EQ(a.status, 0) << a.out;
@@ -87,7 +88,9 @@ TEST(Simulator, FlagsAreCheckedAndExplained) {
 }
 
 TEST(Simulator, ABadScriptStepIsNamed) {
-    const std::string s = tempFile("arcwood-bad-script.json", R"([{"frame": 1, "set": {"object": "/Nobody", "component": "X", "field": "y", "value": 1}}])");
+    const std::string s =
+        tempFile("arcwood-bad-script.json",
+                 R"([{"frame": 1, "set": {"object": "/Nobody", "component": "X", "field": "y", "value": 1}}])");
     const RunResult r = runArcwood("--headless --scene 4 --frames 5 --script " + s);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("step 0: no object at '/Nobody'"), std::string::npos) << r.out;

@@ -16,7 +16,8 @@ const char* const templates = R"({
 }  // namespace
 
 TEST(TemplateBase, TildeInASceneObjectFromATemplateIsThatObject) {
-    platform::Stage s(R"({"objects": [{"name": "Alone", "base": "card"}, {"name": "Corner", "base": "corner"}]})", templates);
+    platform::Stage s(R"({"objects": [{"name": "Alone", "base": "card"}, {"name": "Corner", "base": "corner"}]})",
+                      templates);
     s.step();
     s.get<platform::Button>("/Alone").click();
     s.get<platform::Button>("/Corner/Inner").click();
@@ -29,6 +30,7 @@ TEST(TemplateBase, TildeInASceneObjectFromATemplateIsThatObject) {
 }
 
 TEST(TemplateBase, TildeOutsideAnyTemplateIsStillBadContent) {
-    EXPECT_THROW(platform::Stage(R"({"objects": [{"name": "A", "components": {"Button": {"onClick": [{"hide": "~"}]}}}]})"),
-                 platform::ContentError);
+    EXPECT_THROW(
+        platform::Stage(R"({"objects": [{"name": "A", "components": {"Button": {"onClick": [{"hide": "~"}]}}}]})"),
+        platform::ContentError);
 }

@@ -72,7 +72,8 @@ TEST(Template, ABrokenTemplateFailsTheLoad) {
         {R"({"shot": {"components": {"NoSuchClass": {}}}})", "template 'shot': ~: unknown class 'NoSuchClass'"},
         {R"({"shot": {"children": [{"name": "Gun", "components": {"Recorder": {"colour": 1}}}]}})",
          "template 'shot': ~/Gun: Recorder.colour: no such field"},
-        {R"({"shot": {"components": {"Recorder": {"ticks": 1}}}})", "template 'shot': ~: Recorder.ticks: is set at run time"},
+        {R"({"shot": {"components": {"Recorder": {"ticks": 1}}}})",
+         "template 'shot': ~: Recorder.ticks: is set at run time"},
         {R"({"shot": {"children": {"name": "Gun"}}})", "template 'shot': ~: children: expected a list"},
         {R"({"base": {"components": {"Nope": {}}}, "shot": {"base": "base"}})", "unknown class 'Nope'"},
     };
@@ -89,7 +90,8 @@ TEST(Template, ABrokenTemplateFailsTheLoad) {
         platform::Stage s(inScene);
         ADD_FAILURE() << "a scene's own template loaded";
     } catch (const platform::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("scene 0: template 'shot': ~: unknown class 'NoSuchClass'"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("scene 0: template 'shot': ~: unknown class 'NoSuchClass'"),
+                  std::string::npos)
             << e.what();
     }
 }
@@ -132,7 +134,8 @@ TEST(Template, TheHerosShotsSpawnIntoThePinnedCopies) {
     for (const std::string& name : shotTemplateNames(platform::defaultContentFolder())) {
         dumps += name + "\n";
         try {
-            const auto copy = s.engine.spawn(content->findTemplate(name), Vec3(1.5f, -2.0f, 0.0f), platform::rotationAboutZ(30.0f));
+            const auto copy =
+                s.engine.spawn(content->findTemplate(name), Vec3(1.5f, -2.0f, 0.0f), platform::rotationAboutZ(30.0f));
             dumpCopy(s.engine, copy.id(), dumps);
             s.engine.removeNow({copy.id()});
         } catch (const platform::ContentError& e) {
@@ -141,10 +144,12 @@ TEST(Template, TheHerosShotsSpawnIntoThePinnedCopies) {
     }
     // Messages name files under the content folder, wherever the checkout is.
     const std::string folder = platform::defaultContentFolder() + "/";
-    for (std::size_t at = dumps.find(folder); at != std::string::npos; at = dumps.find(folder, at)) dumps.erase(at, folder.size());
+    for (std::size_t at = dumps.find(folder); at != std::string::npos; at = dumps.find(folder, at))
+        dumps.erase(at, folder.size());
     EXPECT_GT(dumps.size(), 8000u);
-    EXPECT_EQ(fnv1a(dumps), 7122256779430300952ull) << "pin the hash this prints when a change to the copies is meant: " << fnv1a(dumps)
-                                  << "\n" << dumps.substr(0, 4000);
+    EXPECT_EQ(fnv1a(dumps), 7122256779430300952ull)
+        << "pin the hash this prints when a change to the copies is meant: " << fnv1a(dumps) << "\n"
+        << dumps.substr(0, 4000);
 }
 
 // Once packed, a template's content text is no longer read: a copy of its description without it

@@ -25,10 +25,12 @@ TEST(Transform, SetUpTurnsByTheShortestArc) {
         Vec3 v;
         float angle;
     };
-    for (const Case c : {Case{{1, 0, 0}, -90.0f}, Case{{0, 3, 0}, 0.0f}, Case{{-1, 1, 0}, 45.0f}, Case{{0, -2, 0}, 180.0f}}) {
+    for (const Case c :
+         {Case{{1, 0, 0}, -90.0f}, Case{{0, 3, 0}, 0.0f}, Case{{-1, 1, 0}, 45.0f}, Case{{0, -2, 0}, 180.0f}}) {
         a.setUp(c.v);
         expectNear(a.up(), glm::normalize(c.v));
-        EXPECT_NEAR(std::fabs(platform::zAngleDegrees(a.rotation())), std::fabs(c.angle), 1e-4f) << c.v.x << "," << c.v.y;
+        EXPECT_NEAR(std::fabs(platform::zAngleDegrees(a.rotation())), std::fabs(c.angle), 1e-4f)
+            << c.v.x << "," << c.v.y;
     }
     // Straight down is a half turn about the depth axis, not about some other axis.
     a.setUp({0, -1, 0});
@@ -66,11 +68,11 @@ TEST(Transform, StepTowardLandsMovesAndFlees) {
         Vec3 expected;
     };
     const Case cases[] = {
-        {{0, 0, 5}, {3, 4, 9}, 1.0f, {0.6f, 0.8f, 0}},   // one unit along the line, depth 0
-        {{0, 0, 0}, {0.03f, 0, 0}, 0.04f, {0.03f, 0, 0}}, // within reach: lands on the target
-        {{1, 1, 0}, {1, 1, 0}, -2.0f, {1, 1, 0}},         // distance 0: stays, even when fleeing
-        {{0, 0, 0}, {1, 0, 0}, -0.5f, {-0.5f, 0, 0}},     // a negative step moves away
-        {{0, 0, 0}, {3, 4, 0}, 0.0f, {0, 0, 0}},          // speed 0: no move
+        {{0, 0, 5}, {3, 4, 9}, 1.0f, {0.6f, 0.8f, 0}},     // one unit along the line, depth 0
+        {{0, 0, 0}, {0.03f, 0, 0}, 0.04f, {0.03f, 0, 0}},  // within reach: lands on the target
+        {{1, 1, 0}, {1, 1, 0}, -2.0f, {1, 1, 0}},          // distance 0: stays, even when fleeing
+        {{0, 0, 0}, {1, 0, 0}, -0.5f, {-0.5f, 0, 0}},      // a negative step moves away
+        {{0, 0, 0}, {3, 4, 0}, 0.0f, {0, 0, 0}},           // speed 0: no move
     };
     for (const Case& c : cases) expectNear(platform::stepToward(c.from, c.to, c.step), c.expected);
 }

@@ -72,7 +72,8 @@ public:
         if (auto it = done_.find(name); it != done_.end()) return it->second;
         if (!table_.contains(name)) {
             if (shared_ && shared_->count(name)) return shared_->at(name)->object;
-            throw ContentError(fileOf_(askedBy) + ": template '" + askedBy + "': base: no template named '" + name + "'");
+            throw ContentError(fileOf_(askedBy) + ": template '" + askedBy + "': base: no template named '" + name +
+                               "'");
         }
         const std::string where = fileOf_(name) + ": template '" + name + "'";
         if (!inProgress_.insert(name).second) throw ContentError(where + " is its own base");
@@ -83,7 +84,8 @@ public:
         // A copy is named after its own template unless the template names it.
         const bool named = desc.contains("name");
         if (desc.contains("base")) {
-            if (!desc["base"].is_string()) throw ContentError(where + ": base: expected a template name, got " + shown(desc["base"]));
+            if (!desc["base"].is_string())
+                throw ContentError(where + ": base: expected a template name, got " + shown(desc["base"]));
             Json result = merged(desc["base"].get<std::string>(), name, depth + 1);
             desc.erase("base");
             result.merge_patch(desc);
@@ -153,7 +155,8 @@ std::shared_ptr<Content> Content::load(const std::string& folder) {
     const Json& scenes = list["scenes"];
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         if (!scenes[i].is_string())
-            throw ContentError(build.string() + ": scenes[" + std::to_string(i) + "]: expected a file name, got " + shown(scenes[i]));
+            throw ContentError(build.string() + ": scenes[" + std::to_string(i) + "]: expected a file name, got " +
+                               shown(scenes[i]));
         c->scenes_.push_back({scenes[i].get<std::string>(), {}});
     }
     const fs::path dir = fs::path(folder) / "templates";
@@ -205,7 +208,8 @@ void Content::addRecord(const std::string& path, Json fields, const std::string&
     const std::string folder = path.substr(0, path.find('/'));
     const auto& kinds = recordKinds();
     const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind& k) { return k.folder == folder; });
-    if (kind == kinds.end() || folder.size() == path.size()) throw ContentError(file + ": no kind of record lives in '" + folder + "'");
+    if (kind == kinds.end() || folder.size() == path.size())
+        throw ContentError(file + ": no kind of record lives in '" + folder + "'");
     auto desc = std::make_shared<RecordDesc>(RecordDesc{path, std::move(fields)});
     try {
         kind->check(*desc);
@@ -234,7 +238,8 @@ SceneSettings readSceneSettings(const Json& s, const std::string& file) {
     const std::string where = file + ": settings";
     if (!s.is_object()) throw ContentError(where + ": expected an object, got " + shown(s));
     for (const auto& [key, v] : s.items())
-        if (key != "gravity" && key != "fixedDeltaTime" && key != "timeScale") throw ContentError(where + ": unknown key '" + key + "'");
+        if (key != "gravity" && key != "fixedDeltaTime" && key != "timeScale")
+            throw ContentError(where + ": unknown key '" + key + "'");
     try {
         if (s.contains("gravity")) {
             const Vec3 g = readVec3(s["gravity"], "gravity");
@@ -268,7 +273,8 @@ std::shared_ptr<PreparedScene> Content::prepareScene(int buildIndex) const {
         if (key != "objects" && key != "templates" && key != "settings")
             throw ContentError(src.file + ": unknown key '" + key + "'");
     if (root.contains("templates")) addTemplates(p->templates, root["templates"], src.file, &templates_, {});
-    if (root.contains("objects") && !root["objects"].is_array()) throw ContentError(src.file + ": objects: expected a list");
+    if (root.contains("objects") && !root["objects"].is_array())
+        throw ContentError(src.file + ": objects: expected a list");
     try {
         if (root.contains("settings")) p->settings = readSceneSettings(root["settings"], src.file);
         ObjectPacker packer(src.file, p->templates, templates_);
@@ -284,7 +290,8 @@ std::shared_ptr<PreparedScene> Content::prepareScene(int buildIndex) const {
     return p;
 }
 
-void Content::buildScene(Engine& engine, const PreparedScene& scene, const std::function<void()>& beforeActivate) const {
+void Content::buildScene(Engine& engine, const PreparedScene& scene,
+                         const std::function<void()>& beforeActivate) const {
     const SceneSettings& settings = scene.settings;
     const float fixedStep = settings.fixedDeltaTime.value_or(engine.time.fixedDeltaTime);
     PackedBuild b(engine, scene.file, nullptr, scene.templates, templates_);

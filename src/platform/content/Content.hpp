@@ -46,7 +46,8 @@ public:
     static std::shared_ptr<Content> load(const std::string& folder);
     /// Content made from text, for tests: a build list of scene texts, shared templates and
     /// records ({"items/ring.json": {fields}}).
-    static std::shared_ptr<Content> fromText(std::vector<std::string> sceneTexts, const std::string& templatesText = "{}",
+    static std::shared_ptr<Content> fromText(std::vector<std::string> sceneTexts,
+                                             const std::string& templatesText = "{}",
                                              const std::string& recordsText = "{}");
 
     const std::string& folder() const { return folder_; }
@@ -72,7 +73,8 @@ private:
         std::string text;  // set for scenes made from text
     };
     static void addTemplates(std::map<std::string, std::shared_ptr<const TemplateDesc>>& into, const Json& table,
-                             const std::string& file, const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared,
+                             const std::string& file,
+                             const std::map<std::string, std::shared_ptr<const TemplateDesc>>* shared,
                              const std::map<std::string, std::string>& fileOf);
 
     // Packs a merged template; parts started from other templates find them in `own`, then `shared`.

@@ -206,13 +206,13 @@ private:
 
 // Whether C has its own version of a hook: true unless the name C sees is Behaviour's own. A hook
 // that is not visible from here counts as C's own, so it is never skipped.
-#define ARCWOOD_DECLARES_HOOK(hook)                                                         \
-    template <class C>                                                                      \
-    constexpr bool declares_##hook() {                                                      \
-        if constexpr (requires { &C::hook; })                                               \
-            return !std::is_same_v<decltype(&C::hook), void (Behaviour::*)()>;              \
-        else                                                                                \
-            return true;                                                                    \
+#define ARCWOOD_DECLARES_HOOK(hook)                                            \
+    template <class C>                                                         \
+    constexpr bool declares_##hook() {                                         \
+        if constexpr (requires { &C::hook; })                                  \
+            return !std::is_same_v<decltype(&C::hook), void (Behaviour::*)()>; \
+        else                                                                   \
+            return true;                                                       \
     }
 ARCWOOD_DECLARES_HOOK(physicsTick)
 ARCWOOD_DECLARES_HOOK(tick)
@@ -237,11 +237,10 @@ bool registerClass(std::string_view name) {
 }  // namespace platform
 
 /// Declares a component class's name and its description hook; put it in the class body.
-#define ARCWOOD_COMPONENT(C)                                          \
-public:                                                               \
-    static constexpr std::string_view className() { return #C; }     \
+#define ARCWOOD_COMPONENT(C)                                     \
+public:                                                          \
+    static constexpr std::string_view className() { return #C; } \
     static void describe(::platform::Describer<C>& d)
 
 /// Registers a described class with the loader, the buttons and the simulator; put it in the .cpp.
-#define ARCWOOD_REGISTER(C) \
-    [[maybe_unused]] static const bool arcwoodRegistered_##C = ::platform::registerClass<C>(#C)
+#define ARCWOOD_REGISTER(C) [[maybe_unused]] static const bool arcwoodRegistered_##C = ::platform::registerClass<C>(#C)

@@ -134,7 +134,9 @@ Vec4 FieldCodec<Vec4>::pack(const Json& j) {
         const auto s = j.get<std::string>();
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
             std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-            auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+            auto channel = [&](std::size_t at) {
+                return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+            };
             return Vec4(channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f);
         }
         throwType("a colour \"#rrggbb\"", j);

@@ -163,7 +163,9 @@ private:
 
 /// Whether a codec reads its values ahead of their use (see FieldCodec).
 template <class T>
-concept PackedCodec = requires { typename FieldCodec<T>::Packed; };
+concept PackedCodec = requires {
+    typename FieldCodec<T>::Packed;
+};
 
 template <class T>
 struct FieldCodec<List<T>> {

@@ -47,7 +47,8 @@ Quat readRotation(const Json& j) {
 }
 
 std::string givenName(const Json& given, const std::string& otherwise) {
-    if (given.is_object() && given.contains("name") && given["name"].is_string()) return given["name"].get<std::string>();
+    if (given.is_object() && given.contains("name") && given["name"].is_string())
+        return given["name"].get<std::string>();
     return otherwise;
 }
 
@@ -73,12 +74,13 @@ void ObjectPacker::add(const Json& given, std::int32_t parent, std::int32_t root
     if (!given.is_object()) failIn(place, "expected an object description, got " + shown(given));
     // Templates may hold copies of templates; a bound stops a template that holds itself.
     if (++depth_ > kMaxObjectDepth)
-        throw NestTooDeepError(source_ + ": " + place + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) +
-                               " levels");
+        throw NestTooDeepError(source_ + ": " + place + ": objects nest deeper than " +
+                               std::to_string(kMaxObjectDepth) + " levels");
     // An object may start from a template and override parts of it.
     const bool based = given.contains("base");
     const Json& desc = based ? baseOf(given, place) : given;
-    if (desc.contains("name") && !desc["name"].is_string()) failIn(place, "name: expected a text, got " + shown(desc["name"]));
+    if (desc.contains("name") && !desc["name"].is_string())
+        failIn(place, "name: expected a text, got " + shown(desc["name"]));
     std::string name = desc.value("name", std::string("Object"));
     if (name.empty() || name.find('/') != std::string::npos || name == "~")
         failIn(place, "object name '" + name + "' is empty or holds '/'");
@@ -104,8 +106,8 @@ void ObjectPacker::add(const Json& given, std::int32_t parent, std::int32_t root
         if (!desc["children"].is_array()) failIn(at, "children: expected a list");
         const Json& children = desc["children"];
         for (std::size_t i = 0; i < children.size(); ++i)
-            add(children[i], static_cast<std::int32_t>(index), root, at + "/" + givenName(children[i], "children[" + std::to_string(i) + "]"),
-                at);
+            add(children[i], static_cast<std::int32_t>(index), root,
+                at + "/" + givenName(children[i], "children[" + std::to_string(i) + "]"), at);
     }
     --depth_;
 }
@@ -114,8 +116,10 @@ const Json& ObjectPacker::baseOf(const Json& given, const std::string& place) {
     if (!given["base"].is_string()) failIn(place, "base: expected a template name, got " + shown(given["base"]));
     const std::string& name = given["base"].get_ref<const std::string&>();
     const TemplateDesc* base = nullptr;
-    if (auto it = own_.find(name); it != own_.end()) base = it->second.get();
-    else if (auto found = shared_.find(name); found != shared_.end()) base = found->second.get();
+    if (auto it = own_.find(name); it != own_.end())
+        base = it->second.get();
+    else if (auto found = shared_.find(name); found != shared_.end())
+        base = found->second.get();
     if (!base) failIn(place, "base: no template named '" + name + "'");
     Json& merged = merged_.emplace_back(base->object);
     Json overrides = given;
@@ -125,7 +129,8 @@ const Json& ObjectPacker::baseOf(const Json& given, const std::string& place) {
 }
 
 void ObjectPacker::readPlacement(PackedNode& node, const Json& desc) {
-    if (desc.contains("tag") && !desc["tag"].is_string()) throw ContentError("tag: expected a text, got " + shown(desc["tag"]));
+    if (desc.contains("tag") && !desc["tag"].is_string())
+        throw ContentError("tag: expected a text, got " + shown(desc["tag"]));
     if (desc.contains("tag")) {
         node.hasTag = true;
         node.tag = desc["tag"].get<std::string>();
@@ -195,7 +200,8 @@ void ObjectPacker::checkRules(std::size_t node, const PackedComponent& c) {
     }
     for (const std::string& sibling : info.requiredSiblings) {
         bool found = false;
-        for (const PackedComponent& other : packed_.nodes[node].components) found = found || other.info->name == sibling;
+        for (const PackedComponent& other : packed_.nodes[node].components)
+            found = found || other.info->name == sibling;
         if (!found) failIn(at, info.name + ": needs a " + sibling + " on the same object");
     }
 }

@@ -42,7 +42,8 @@ private:
         const Json* fields;
     };
 
-    void add(const Json& given, std::int32_t parent, std::int32_t root, const std::string& place, const std::string& path);
+    void add(const Json& given, std::int32_t parent, std::int32_t root, const std::string& place,
+             const std::string& path);
     void readPlacement(PackedNode& node, const Json& desc);
     void readComponents(std::size_t node, std::int32_t root, const Json& table);
     void readFields(const Pending& p);

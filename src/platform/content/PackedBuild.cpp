@@ -45,8 +45,10 @@ Object* PackedBuild::create(const PackedObject& packed, ObjectRef parent) {
         if (node.hasPosition) o.setLocalPosition(node.position);
         if (node.hasRotation) o.setLocalRotation(node.rotation);
         if (node.hasScale) o.setLocalScale(node.scale);
-        if (isTop) o.setActive(false);  // nothing goes live until every field is set
-        else if (node.hasActive) o.setActive(node.active);
+        if (isTop)
+            o.setActive(false);  // nothing goes live until every field is set
+        else if (node.hasActive)
+            o.setActive(node.active);
         for (const PackedComponent& c : node.components) {
             Component& added = engine_.addComponent(o, *c.info);
             pending_.push_back({added.id(), &c, c.root >= 0 ? made_[static_cast<std::size_t>(c.root)] : SlotId{}});

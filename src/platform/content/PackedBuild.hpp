@@ -54,9 +54,9 @@ private:
     const std::string* templateName_;
     const TemplateTable& own_;
     const TemplateTable& shared_;
-    std::vector<SlotId> built_;                      // the tops, whose subtrees a rollback removes
-    std::vector<std::pair<SlotId, bool>> tops_;      // with the activity they go live with
-    std::vector<SlotId> made_;                       // per node of the description being created
+    std::vector<SlotId> built_;                  // the tops, whose subtrees a rollback removes
+    std::vector<std::pair<SlotId, bool>> tops_;  // with the activity they go live with
+    std::vector<SlotId> made_;                   // per node of the description being created
     std::vector<Pending> pending_;
     ObjectRef templateRoot_;
     ObjectRef copyRoot_;

@@ -82,6 +82,6 @@ struct FieldCodec<Record<T>> {
 
 /// Registers a record type (with static `folder()` and `fromRecord(const RecordDesc&)`) with the
 /// content loader, which then reads and checks every file of its folder; put it in the .cpp.
-#define ARCWOOD_RECORD(T)                                                                       \
-    [[maybe_unused]] static const bool arcwoodRecord_##T = ::platform::registerRecordKind(     \
+#define ARCWOOD_RECORD(T)                                                                  \
+    [[maybe_unused]] static const bool arcwoodRecord_##T = ::platform::registerRecordKind( \
         std::string(T::folder()), [](const ::platform::RecordDesc& r) { (void)T::fromRecord(r); })

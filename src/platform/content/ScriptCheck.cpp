@@ -49,9 +49,10 @@ void checkOneOrList(const Json& v, const std::string& where, Check check) {
 
 void checkScriptStep(const Json& step) {
     const Json& frame = step["frame"];
-    const bool fits = frame.is_number_unsigned() ? frame.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLastScriptFrame)
-                                                 : frame.is_number_integer() && frame.get<std::int64_t>() >= 0 &&
-                                                       frame.get<std::int64_t>() <= kLastScriptFrame;
+    const bool fits = frame.is_number_unsigned()
+                          ? frame.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLastScriptFrame)
+                          : frame.is_number_integer() && frame.get<std::int64_t>() >= 0 &&
+                                frame.get<std::int64_t>() <= kLastScriptFrame;
     if (!fits) refuse("frame", "must be a whole number from 0 to " + std::to_string(kLastScriptFrame), frame);
     if (step.contains("axis")) {
         if (!step["axis"].is_object()) refuse("axis", "expected {\"Horizontal\": h, \"Vertical\": v}", step["axis"]);

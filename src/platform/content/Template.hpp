@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 struct TemplateDesc {
     std::string name;
     std::string file;
-    Json object;  // fully merged with its base; objects started from this template merge with it
+    Json object;          // fully merged with its base; objects started from this template merge with it
     PackedObject packed;  // what each copy is built from
 };
 

@@ -24,7 +24,8 @@ void checkComponents(const Json& table, const std::string& where) {
         for (const auto& [name, value] : fields.items()) {
             const FieldInfo* f = info->field(name);
             if (!f) throw ContentError(where + ": " + cls + "." + name + ": no such field");
-            if (!f->configured) throw ContentError(where + ": " + cls + "." + name + ": is set at run time, not by content");
+            if (!f->configured)
+                throw ContentError(where + ": " + cls + "." + name + ": is set at run time, not by content");
         }
     }
 }

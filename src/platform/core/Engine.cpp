@@ -19,12 +19,8 @@ std::uint32_t lastSerial = 0;
 }  // namespace
 
 namespace detail {
-Object* resolveObject(SlotId id) {
-    return currentEngine ? currentEngine->resolveObject(id) : nullptr;
-}
-Component* resolveComponent(SlotId id) {
-    return currentEngine ? currentEngine->resolveComponent(id) : nullptr;
-}
+Object* resolveObject(SlotId id) { return currentEngine ? currentEngine->resolveObject(id) : nullptr; }
+Component* resolveComponent(SlotId id) { return currentEngine ? currentEngine->resolveComponent(id) : nullptr; }
 void throwMissing(std::string_view what, bool wasSet) {
     if (wasSet)
         throw MissingReferenceError("The " + std::string(what) + " has been destroyed but is still being accessed.");

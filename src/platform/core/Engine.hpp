@@ -160,7 +160,7 @@ private:
     std::vector<std::uint32_t> freeComponents_;
     Slab<Object> objectStore_;  // cell index matches objects_
     std::vector<SlotId> roots_;
-    std::vector<SlotId> behaviours_;  // creation order
+    std::vector<SlotId> behaviours_;     // creation order
     std::vector<SlotId> pendingBegins_;  // behaviours whose begin has not run, creation order
     // The behaviours with their own version of each per-frame hook, creation order.
     std::vector<SlotId> physicsTickers_, tickers_, lateTickers_;

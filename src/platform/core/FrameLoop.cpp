@@ -188,7 +188,8 @@ void Engine::keepTimeScaleValid() {
     }
     if (!timeScaleRefused_)
         log.error("The time scale " + std::to_string(scale) + " was refused (it must lie from 0 to " +
-              std::to_string(static_cast<int>(maxTimeScale)) + "); it stays " + std::to_string(validTimeScale_) + ".");
+                  std::to_string(static_cast<int>(maxTimeScale)) + "); it stays " + std::to_string(validTimeScale_) +
+                  ".");
     timeScaleRefused_ = true;
     time.timeScale = validTimeScale_;
 }

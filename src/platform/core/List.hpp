@@ -34,8 +34,7 @@ public:
 private:
     std::size_t checked(std::ptrdiff_t i) const {
         if (i < 0 || static_cast<std::size_t>(i) >= items_.size())
-            throw IndexError("index " + std::to_string(i) + " is outside a list of " +
-                             std::to_string(items_.size()));
+            throw IndexError("index " + std::to_string(i) + " is outside a list of " + std::to_string(items_.size()));
         return static_cast<std::size_t>(i);
     }
     std::vector<T> items_;

@@ -31,9 +31,7 @@ Quat lookRotation(Vec3 forward, Vec3 upHint) {
     return glm::normalize(glm::quat_cast(basis));
 }
 
-Quat rotationAboutZ(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), Vec3(0.0f, 0.0f, 1.0f));
-}
+Quat rotationAboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0.0f, 0.0f, 1.0f)); }
 
 float zAngleDegrees(const Quat& q) {
     const Vec3 up = q * Vec3(0.0f, 1.0f, 0.0f);

@@ -82,7 +82,8 @@ Vec3 Object::up() const {
         return Vec3(scale.x < 0.0f ? -d.x : d.x, scale.y < 0.0f ? -d.y : d.y, scale.z < 0.0f ? -d.z : d.z);
     };
     Vec3 d(0.0f, 1.0f, 0.0f);
-    for (const Object* o = this; o; o = detail::resolveObject(o->parent_)) d = o->localRotation_ * mirrored(d, o->localScale_);
+    for (const Object* o = this; o; o = detail::resolveObject(o->parent_))
+        d = o->localRotation_ * mirrored(d, o->localScale_);
     return d;
 }
 

@@ -6,7 +6,9 @@ namespace platform::demo {
 
 ARCWOOD_REGISTER(DemoMover);
 
-void DemoMover::describe(Describer<DemoMover>& d) { d.field("force", &DemoMover::force).runtime("body", &DemoMover::body); }
+void DemoMover::describe(Describer<DemoMover>& d) {
+    d.field("force", &DemoMover::force).runtime("body", &DemoMover::body);
+}
 
 void DemoMover::begin() { body = refTo(object().get<RigidBody>()); }
 

@@ -55,13 +55,14 @@ bool AdvertCard::handle(const SDL_Event& e, Adverts& adverts, const Screen& scre
     switch (e.type) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                closeIfOver({static_cast<float>(e.button.x) * mouseRatio.x, static_cast<float>(e.button.y) * mouseRatio.y});
+                closeIfOver(
+                    {static_cast<float>(e.button.x) * mouseRatio.x, static_cast<float>(e.button.y) * mouseRatio.y});
             return false;
         case SDL_FINGERUP:
-            closeIfOver({e.tfinger.x * static_cast<float>(screen.width), e.tfinger.y * static_cast<float>(screen.height)});
+            closeIfOver(
+                {e.tfinger.x * static_cast<float>(screen.width), e.tfinger.y * static_cast<float>(screen.height)});
             return false;
-        case SDL_KEYUP:
-            return false;
+        case SDL_KEYUP: return false;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_RETURN ||
                                   e.key.keysym.sym == SDLK_KP_ENTER))
@@ -77,10 +78,8 @@ bool AdvertCard::handle(const SDL_Event& e, Adverts& adverts, const Screen& scre
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_TEXTINPUT:
-        case SDL_CONTROLLERAXISMOTION:
-            return true;
-        default:
-            return false;
+        case SDL_CONTROLLERAXISMOTION: return true;
+        default: return false;
     }
 }
 
@@ -96,7 +95,8 @@ void AdvertCard::draw(SDL_Renderer* r, TextCache& cache, const Screen& s, const 
          {mid.x, p.y + 300.0f * k}, SDL_Color{61, 64, 91, 255});
     text(r, cache, countdown(adverts), 44.0f * k, {mid.x, p.y + 450.0f * k}, SDL_Color{224, 122, 95, 255});
     // How much of the advert has played.
-    const float played = std::clamp(adverts.shownSeconds() / std::max(adverts.config().showSeconds, 0.001f), 0.0f, 1.0f);
+    const float played =
+        std::clamp(adverts.shownSeconds() / std::max(adverts.config().showSeconds, 0.001f), 0.0f, 1.0f);
     const Rect bar{p.x + 100.0f * k, p.y + 560.0f * k, p.w - 200.0f * k, 28.0f * k};
     flat(r, bar, SDL_Color{200, 196, 178, 255});
     flat(r, {bar.x, bar.y, bar.w * played, bar.h}, SDL_Color{129, 178, 154, 255});

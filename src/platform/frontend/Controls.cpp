@@ -139,7 +139,9 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
 
 // A key presses a button only where a finger could: not one hidden under a menu or the death screen.
 void Controls::clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer) {
-    const auto bound = [&](const Object&, const Button& b) { return namesKey(b.key, key) && renderer.isReachable(b.id()); };
+    const auto bound = [&](const Object&, const Button& b) {
+        return namesKey(b.key, key) && renderer.isReachable(b.id());
+    };
     if (Button* b = firstButton(engine, engine.roots(), bound)) clicks_.push_back(pathOf(b->object()));
 }
 
@@ -281,13 +283,15 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
         return;
     switch (e.type) {
         case SDL_FINGERDOWN:
-            fingerDown(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine, renderer);
+            fingerDown(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine,
+                       renderer);
             break;
         case SDL_FINGERMOTION:
             fingerMove(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            fingerUp(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine, renderer);
+            fingerUp(static_cast<std::int64_t>(e.tfinger.fingerId), touchPixel(e.tfinger.x, e.tfinger.y), engine,
+                     renderer);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -307,9 +311,7 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
             else if (!e.key.repeat || focused_.isSet())
                 key(lower(SDL_GetKeyName(e.key.keysym.sym)), true, engine, renderer);
             break;
-        case SDL_KEYUP:
-            key(lower(SDL_GetKeyName(e.key.keysym.sym)), false, engine, renderer);
-            break;
+        case SDL_KEYUP: key(lower(SDL_GetKeyName(e.key.keysym.sym)), false, engine, renderer); break;
         case SDL_TEXTINPUT:
             if (focused_.isSet()) typeText(e.text.text, engine);
             break;
@@ -319,8 +321,7 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
                 fingers_.clear();
             }
             break;
-        default:
-            controllerEvent(e, engine, renderer);
+        default: controllerEvent(e, engine, renderer);
     }
 }
 
@@ -328,7 +329,8 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-                const auto [it, added] = controllers_.emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)), c);
+                const auto [it, added] =
+                    controllers_.emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)), c);
                 if (!added) SDL_GameControllerClose(c);  // announced twice: one reference is enough
             }
             break;
@@ -370,8 +372,12 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
                     fire1_ = fire1_ || down;
                     if (down) clickBoundButton("j", engine, renderer);
                     break;
-                case SDL_CONTROLLER_BUTTON_Y: if (down) clickBoundButton("k", engine, renderer); break;
-                case SDL_CONTROLLER_BUTTON_X: if (down) clickBoundButton("h", engine, renderer); break;
+                case SDL_CONTROLLER_BUTTON_Y:
+                    if (down) clickBoundButton("k", engine, renderer);
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    if (down) clickBoundButton("h", engine, renderer);
+                    break;
                 case SDL_CONTROLLER_BUTTON_START:
                     // Start is Escape: it pauses the level and closes a hub panel.
                     if (down) clickBoundButton("escape", engine, renderer);

@@ -13,7 +13,8 @@ bool upright(const SDL_Vertex (&v)[4]) {
 
 bool axisAligned(const SDL_Vertex (&v)[4]) {
     const SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[3].position;
-    return (a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x) || (a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y);
+    return (a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x) ||
+           (a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y);
 }
 
 }  // namespace

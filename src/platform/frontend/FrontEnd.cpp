@@ -42,7 +42,8 @@ FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(sessio
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();
-    if (auto audio = MixerAudio::open(settings_.volume, session_.engine.log)) session_.engine.setAudio(std::move(audio));
+    if (auto audio = MixerAudio::open(settings_.volume, session_.engine.log))
+        session_.engine.setAudio(std::move(audio));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, settings_, session_.engine.log);
     controls_ = std::make_unique<Controls>(settings_);
     // The window shows the advert card, and only the player's close ends an advert.
@@ -94,15 +95,12 @@ bool FrontEnd::pollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                return false;
+            case SDL_APP_TERMINATING: return false;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (onBackground) onBackground();
                 background_ = true;
                 break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                background_ = false;
-                break;
+            case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
             default:
                 if (!advertCard_.handle(e, session_.engine.adverts, renderer_->screen(), pixelRatio()))
                     controls_->handle(e, session_.engine, *renderer_);
@@ -126,8 +124,7 @@ void FrontEnd::run(std::int64_t maxFrames, const InputRecording* replay) {
         },
         this, 0, 0);
 #else
-    while (frame()) {
-    }
+    while (frame()) {}
 #endif
 }
 

@@ -98,9 +98,9 @@ const Json& required(const Json& j, const char* key) {
 /// A whole number in [low, high]; anything else (a fraction, 1e20) is refused before it is converted.
 std::int64_t wholeNumber(const Json& j, const char* key, std::int64_t low, std::int64_t high) {
     const Json& v = required(j, key);
-    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                                             : v.is_number_integer() && v.get<std::int64_t>() >= low &&
-                                                   v.get<std::int64_t>() <= high;
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                          : v.is_number_integer() && v.get<std::int64_t>() >= low && v.get<std::int64_t>() <= high;
     if (!fits)
         throw ContentError("\"" + std::string(key) + "\" must be a whole number from " + std::to_string(low) + " to " +
                            std::to_string(high) + ", got " + shown(v));
@@ -193,7 +193,8 @@ void readFiles(const Json& header, InputRecording& r) {
     const Json& files = header["files"];
     if (!files.is_object()) throw ContentError("\"files\": expected {name: base64 text}, got " + shown(files));
     for (const auto& [name, data] : files.items()) {
-        if (!data.is_string()) throw ContentError("\"files\": '" + name + "': expected base64 text, got " + shown(data));
+        if (!data.is_string())
+            throw ContentError("\"files\": '" + name + "': expected base64 text, got " + shown(data));
         r.files.emplace_back(name, fromBase64(data.get<std::string>()));
     }
 }
@@ -214,8 +215,8 @@ InputRecorder::InputRecorder(const std::string& path, std::uint32_t seed, int sc
         if (rel == "settings.json") continue;
         files[rel] = toBase64(readBytes(it->path()));
     }
-    const Json header{{"arcwood", magic}, {"version", version}, {"seed", seed}, {"scene", scene},
-                      {"settings", playSettings()}, {"files", files}};
+    const Json header{{"arcwood", magic}, {"version", version},         {"seed", seed},
+                      {"scene", scene},   {"settings", playSettings()}, {"files", files}};
     out_ << header.dump() << "\n";
     out_.flush();
 }
@@ -241,7 +242,8 @@ InputRecording InputRecording::read(const std::string& path) {
         try {
             const Json j = parseJson(line, where);
             if (number == 1) {
-                if (!j.is_object() || j.value("arcwood", "") != magic) throw ContentError(where + ": not an arcwood input recording");
+                if (!j.is_object() || j.value("arcwood", "") != magic)
+                    throw ContentError(where + ": not an arcwood input recording");
                 const Json found = j.value("version", Json(0));
                 if (!found.is_number_integer() || found.get<std::int64_t>() != version)
                     throw ContentError(where + ": recording version " + shown(found) + " is not " +
@@ -281,7 +283,8 @@ void InputRecording::restoreFiles(const std::string& folder) const {
 void InputRecording::applySettings() const {
     PlainValues plain;
     if (aimAssist)
-        if (const StaticInfo* on = ClassRegistry::instance().findStatic(aimAssistStatic)) on->set(Json(*aimAssist), plain);
+        if (const StaticInfo* on = ClassRegistry::instance().findStatic(aimAssistStatic))
+            on->set(Json(*aimAssist), plain);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -8,8 +8,18 @@ namespace {
 
 // Worn on the body: a garment's outline with shoulders, sleeves and a V neck, in its cloth colour.
 Shape garment() {
-    return polygon({{-0.32f, 0.86f}, {-0.1f, 0.86f}, {0, 0.5f}, {0.1f, 0.86f}, {0.32f, 0.86f}, {0.9f, 0.5f},
-                    {0.74f, 0.06f}, {0.5f, 0.18f}, {0.54f, -0.9f}, {-0.54f, -0.9f}, {-0.5f, 0.18f}, {-0.74f, 0.06f},
+    return polygon({{-0.32f, 0.86f},
+                    {-0.1f, 0.86f},
+                    {0, 0.5f},
+                    {0.1f, 0.86f},
+                    {0.32f, 0.86f},
+                    {0.9f, 0.5f},
+                    {0.74f, 0.06f},
+                    {0.5f, 0.18f},
+                    {0.54f, -0.9f},
+                    {-0.54f, -0.9f},
+                    {-0.5f, 0.18f},
+                    {-0.74f, 0.06f},
                     {-0.9f, 0.5f}});
 }
 
@@ -28,7 +38,12 @@ std::vector<Layer> amuletPicture() {
 }
 
 std::vector<Layer> crownPicture() {
-    return {body(polygon({{-0.82f, -0.55f}, {0.82f, -0.55f}, {0.9f, 0.55f}, {0.45f, 0.05f}, {0, 0.78f}, {-0.45f, 0.05f},
+    return {body(polygon({{-0.82f, -0.55f},
+                          {0.82f, -0.55f},
+                          {0.9f, 0.55f},
+                          {0.45f, 0.05f},
+                          {0, 0.78f},
+                          {-0.45f, 0.05f},
                           {-0.9f, 0.55f}}),
                  hex(0xf2c230)),
             plain(box({0, -0.45f}, {0.8f, 0.1f}, 0.04f), hex(0xc99a1a)),
@@ -52,8 +67,7 @@ std::vector<Layer> mailPicture() {
 
 std::vector<Layer> cloakPicture() {
     return {body(polygon({{-0.3f, 0.62f}, {0.3f, 0.62f}, {0.86f, -0.9f}, {-0.86f, -0.9f}}), hex(0x9b2335)),
-            body(circle({0, 0.6f}, 0.34f), hex(0x7a1a2a), 0.05f),
-            plain(circle({0, 0.56f}, 0.2f), hex(0x2a0a10)),
+            body(circle({0, 0.6f}, 0.34f), hex(0x7a1a2a), 0.05f), plain(circle({0, 0.56f}, 0.2f), hex(0x2a0a10)),
             plain(polygon({{-0.06f, 0.3f}, {0.06f, 0.3f}, {0.2f, -0.9f}, {-0.2f, -0.9f}}), hex(0x7a1a2a)),
             body(circle({0, 0.26f}, 0.1f), hex(0xf2c230), 0.03f)};
 }
@@ -76,8 +90,7 @@ std::vector<Layer> scrollPicture() {
 
 std::vector<Layer> brewPicture() {
     return {body(joined(circle({0, -0.28f}, 0.6f), box({0, 0.4f}, {0.18f, 0.32f}, 0.06f)), hex(0xdfe9f5)),
-            plain(circle({0, -0.32f}, 0.48f), hex(0xff6a1a)),
-            plain(circle({0.18f, -0.18f}, 0.08f), hex(0xffd080)),
+            plain(circle({0, -0.32f}, 0.48f), hex(0xff6a1a)), plain(circle({0.18f, -0.18f}, 0.08f), hex(0xffd080)),
             plain(circle({-0.16f, -0.44f}, 0.06f), hex(0xffd080)),
             body(box({0, 0.8f}, {0.24f, 0.12f}, 0.05f), hex(0x5a3a1a), 0.05f)};
 }
@@ -86,9 +99,9 @@ std::vector<Layer> brewPicture() {
 
 const std::map<std::string, Recipe, std::less<>>& itemRecipes() {
     static const std::map<std::string, Recipe, std::less<>> table{
-        {"item-ring", ringPicture},     {"item-amulet", amuletPicture}, {"item-crown", crownPicture},
-        {"item-vest", vestPicture},     {"item-mail", mailPicture},     {"item-cloak", cloakPicture},
-        {"item-helm", helmPicture},     {"item-scroll", scrollPicture}, {"item-brew", brewPicture},
+        {"item-ring", ringPicture}, {"item-amulet", amuletPicture}, {"item-crown", crownPicture},
+        {"item-vest", vestPicture}, {"item-mail", mailPicture},     {"item-cloak", cloakPicture},
+        {"item-helm", helmPicture}, {"item-scroll", scrollPicture}, {"item-brew", brewPicture},
     };
     return table;
 }

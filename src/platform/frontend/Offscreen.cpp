@@ -13,7 +13,8 @@ namespace {
 Picture copyOut(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) throw std::runtime_error(std::string("cannot read the picture: ") + SDL_GetError());
-    Picture p{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4)};
+    Picture p{rgba->w, rgba->h,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
@@ -28,7 +29,8 @@ Picture copyOut(SDL_Surface* surface) {
 
 std::array<int, 4> Picture::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-    const auto* px = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    const auto* px =
+        &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     return {px[0], px[1], px[2], px[3]};
 }
 

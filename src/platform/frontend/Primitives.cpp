@@ -20,7 +20,8 @@ void drawQuad(DrawBatch& b, SDL_Texture* t, const Quad& corners, const Quad& uv,
 
 void drawRect(DrawBatch& r, SDL_Texture* t, const Rect& at, const Rect& uv, SDL_Color c) {
     if (at.w <= 0.0f || at.h <= 0.0f) return;
-    const Quad corners{Vec2{at.x, at.y}, Vec2{at.x + at.w, at.y}, Vec2{at.x + at.w, at.y + at.h}, Vec2{at.x, at.y + at.h}};
+    const Quad corners{Vec2{at.x, at.y}, Vec2{at.x + at.w, at.y}, Vec2{at.x + at.w, at.y + at.h},
+                       Vec2{at.x, at.y + at.h}};
     const Quad tex{Vec2{uv.x, uv.y}, Vec2{uv.x + uv.w, uv.y}, Vec2{uv.x + uv.w, uv.y + uv.h}, Vec2{uv.x, uv.y + uv.h}};
     drawQuad(r, t, corners, tex, c);
 }

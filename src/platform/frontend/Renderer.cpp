@@ -133,8 +133,8 @@ void Renderer::drawLabel(const std::string& text, float pixelHeight, Vec2 at, Co
     if (px < 4) return;
     const TextImage img = text_->get(text, px, static_cast<int>(wrapWidth));
     if (!img.texture) return;
-    const Vec2 centre = at + Vec2((0.5f - pivot.x) * static_cast<float>(img.width),
-                                  (pivot.y - 0.5f) * static_cast<float>(img.height));
+    const Vec2 centre =
+        at + Vec2((0.5f - pivot.x) * static_cast<float>(img.width), (pivot.y - 0.5f) * static_cast<float>(img.height));
     drawCentred(*batch_, img.texture, img.width, img.height, centre, toSdl(color));
 }
 
@@ -162,7 +162,8 @@ bool Renderer::isReachable(SlotId button) const {
 std::vector<std::pair<SlotId, Rect>> Renderer::reachableButtons() const {
     std::vector<std::pair<SlotId, Rect>> buttons;
     for (const HitBox& box : hits_)
-        if (box.hit.kind == Hit::Button && isReachable(box.hit.component)) buttons.emplace_back(box.hit.component, box.rect);
+        if (box.hit.kind == Hit::Button && isReachable(box.hit.component))
+            buttons.emplace_back(box.hit.component, box.rect);
     return buttons;
 }
 

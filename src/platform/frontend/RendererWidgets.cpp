@@ -80,12 +80,20 @@ void Renderer::collectWidgets(const Object& o, int order) {
     if (image && image->modal && !button && !field) {
         // Its touch area is the whole screen; what it draws stays its own rectangle.
         ui_.push_back({UiItem::Picture, order, sequence_++, widget, o.ref(), image->id(), buttonId, true, Hit{}});
-        ui_.push_back({UiItem::Shield, order, sequence_++, {0.0f, 0.0f, static_cast<float>(s.width),
-                       static_cast<float>(s.height)}, o.ref(), image->id(), buttonId, true, {Hit::Blocker, image->id()}});
+        ui_.push_back({UiItem::Shield,
+                       order,
+                       sequence_++,
+                       {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)},
+                       o.ref(),
+                       image->id(),
+                       buttonId,
+                       true,
+                       {Hit::Blocker, image->id()}});
     } else if (image) {
         ui_.push_back({UiItem::Picture, order, sequence_++, widget, o.ref(), image->id(), buttonId, true, hit});
     }
-    if (button) ui_.push_back({UiItem::ButtonFace, order, sequence_++, widget, o.ref(), button->id(), buttonId, true, hit});
+    if (button)
+        ui_.push_back({UiItem::ButtonFace, order, sequence_++, widget, o.ref(), button->id(), buttonId, true, hit});
     if (field) ui_.push_back({UiItem::FieldBox, order, sequence_++, widget, o.ref(), field->id(), buttonId, true, hit});
     if (label) {
         const bool inside = button || field || image;
@@ -131,7 +139,8 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
                 sliced ? drawSliced(*batch_, t, part, corner, toSdl(color))
                        : drawRect(*batch_, t, part, {0.0f, 0.0f, fill, 1.0f}, toSdl(color));
             } else {
-                sliced ? drawSliced(*batch_, t, r, corner, toSdl(color)) : drawRect(*batch_, t, r, {0, 0, 1, 1}, toSdl(color));
+                sliced ? drawSliced(*batch_, t, r, corner, toSdl(color))
+                       : drawRect(*batch_, t, r, {0, 0, 1, 1}, toSdl(color));
             }
             return;
         }
@@ -160,7 +169,8 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             }
             if (!o.find<Image>()) drawSliced(*batch_, panel, item.rect, corner, SDL_Color{245, 245, 245, 245});
             const std::string& shown = f.text.empty() && !focused ? f.placeholder : f.text;
-            const Color ink = f.text.empty() && !focused ? Color(0.55f, 0.55f, 0.55f, 1.0f) : Color(0.1f, 0.1f, 0.14f, 1.0f);
+            const Color ink =
+                f.text.empty() && !focused ? Color(0.55f, 0.55f, 0.55f, 1.0f) : Color(0.1f, 0.1f, 0.14f, 1.0f);
             drawLabel(shown, item.rect.h * 0.45f, item.rect.centre(), ink, 0.0f);
             if (focused && std::fmod(clock_, 1.0f) < 0.5f) drawCaret(f, item.rect, overlay.fieldCursor, ink);
             return;
@@ -170,8 +180,8 @@ void Renderer::drawUiItem(const UiItem& item, const Overlay& overlay) {
             const Vec2 at = s.widgetRect(l.anchor, Vec2(0.0f), l.offset).centre();
             Color color = l.color;
             if (dimmed(item.button)) color.a *= 0.5f;
-            drawLabel(wordsOf(o, l, overlay.device), l.fontSize * scale, at, color, item.insideWidget ? item.rect.w * 0.94f : 0.0f,
-                      l.pivot);
+            drawLabel(wordsOf(o, l, overlay.device), l.fontSize * scale, at, color,
+                      item.insideWidget ? item.rect.w * 0.94f : 0.0f, l.pivot);
             return;
         }
     }

@@ -29,7 +29,9 @@ Session::Session(const SessionOptions& options)
     : launch_(launchOptions(options)), engine(launch_.engine), seed_(options.seed), scene_(options.scene) {}
 
 Session::Session(std::shared_ptr<Content> content, const SessionOptions& options)
-    : launch_(std::move(content), launchOptions(options)), engine(launch_.engine), seed_(options.seed),
+    : launch_(std::move(content), launchOptions(options)),
+      engine(launch_.engine),
+      seed_(options.seed),
       scene_(options.scene) {}
 
 Session::~Session() = default;

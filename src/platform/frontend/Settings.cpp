@@ -40,14 +40,14 @@ void readNumber(const Json& root, const char* key, float low, float high, float&
     const Json& j = root[key];
     const std::string fallback = " - using " + show(value);
     if (!j.is_number()) {
-        messages.push_back(std::string(fileName) + ": \"" + key + "\" must be a number from " + show(low) +
-                           " to " + show(high) + ", got " + show(j) + fallback);
+        messages.push_back(std::string(fileName) + ": \"" + key + "\" must be a number from " + show(low) + " to " +
+                           show(high) + ", got " + show(j) + fallback);
         return;
     }
     const double v = j.get<double>();
     if (!(v >= low && v <= high)) {
-        messages.push_back(std::string(fileName) + ": \"" + key + "\" is " + show(j) + ", outside " +
-                           show(low) + " to " + show(high) + fallback);
+        messages.push_back(std::string(fileName) + ": \"" + key + "\" is " + show(j) + ", outside " + show(low) +
+                           " to " + show(high) + fallback);
         return;
     }
     value = static_cast<float>(v);
@@ -78,7 +78,8 @@ void readFont(const Json& root, std::string& value, std::vector<std::string>& me
         return;
     }
     if (!looksLikeFont(j.get<std::string>())) {
-        messages.push_back(std::string(fileName) + ": \"font\": " + show(j) + " is not a TrueType font - using " + value);
+        messages.push_back(std::string(fileName) + ": \"font\": " + show(j) + " is not a TrueType font - using " +
+                           value);
         return;
     }
     value = j.get<std::string>();
@@ -89,8 +90,9 @@ void readAdverts(const Json& root, std::string& value, std::vector<std::string>&
     const Json& j = root["adverts"];
     const std::string given = j.is_string() ? j.get<std::string>() : std::string();
     if (given != "working" && given != "failing" && given != "never ready") {
-        messages.push_back(std::string(fileName) + ": \"adverts\" must be \"working\", \"failing\" or \"never ready\", got " +
-                           show(j) + " - using " + value);
+        messages.push_back(std::string(fileName) +
+                           ": \"adverts\" must be \"working\", \"failing\" or \"never ready\", got " + show(j) +
+                           " - using " + value);
         return;
     }
     value = given;

@@ -34,7 +34,7 @@ inline Shape polygon(std::vector<Vec2> v) {
             const Vec2 w = p - v[i];
             const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
             d = std::min(d, glm::dot(b, b));
-            const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
@@ -44,7 +44,8 @@ inline Shape polygon(std::vector<Vec2> v) {
 inline Shape star(int points, float outer, float inner, float turnDegrees = 0.0f) {
     std::vector<Vec2> v;
     for (int i = 0; i < points * 2; ++i) {
-        const float a = glm::radians(90.0f + turnDegrees) + static_cast<float>(i) * glm::pi<float>() / static_cast<float>(points);
+        const float a =
+            glm::radians(90.0f + turnDegrees) + static_cast<float>(i) * glm::pi<float>() / static_cast<float>(points);
         const float r = i % 2 == 0 ? outer : inner;
         v.push_back({std::cos(a) * r, std::sin(a) * r});
     }

@@ -72,150 +72,192 @@ std::vector<Layer> snake() {
 
 const std::map<std::string, Recipe, std::less<>>& recipes() {
     static const std::map<std::string, Recipe, std::less<>> table = [] {
-      std::map<std::string, Recipe, std::less<>> all{
-        // Plain shapes, pure white inside.
-        {"square", [] { return std::vector<Layer>{tintable(box({0, 0}, {0.9f, 0.9f}, 0.08f))}; }},
-        {"circle", [] { return std::vector<Layer>{tintable(circle({0, 0}, 0.9f))}; }},
-        {"rounded", [] { return std::vector<Layer>{tintable(box({0, 0}, {0.9f, 0.9f}, 0.35f))}; }},
-        {"triangle", [] { return std::vector<Layer>{tintable(polygon({{0, 0.9f}, {-0.88f, -0.8f}, {0.88f, -0.8f}}))}; }},
-        {"diamond", [] { return std::vector<Layer>{tintable(polygon({{0, 0.92f}, {0.75f, 0}, {0, -0.92f}, {-0.75f, 0}}))}; }},
-        {"ring", [] { return std::vector<Layer>{tintable(ring({0, 0}, 0.78f, 0.1f), 0.05f)}; }},
-        {"star", [] { return std::vector<Layer>{tintable(star(5, 0.95f, 0.42f))}; }},
-        // User-interface pieces, drawn in nine slices.
-        {"panel", [] { return std::vector<Layer>{tintable(box({0, 0}, {0.96f, 0.96f}, 0.5f), 0.035f)}; }},
-        {"button",
-         [] {
-             return std::vector<Layer>{tintable(box({0, 0}, {0.94f, 0.94f}, 0.5f), 0.05f),
-                                       plain(box({0, -0.62f}, {0.7f, 0.2f}, 0.18f), tone(0.88f))};
-         }},
-        {"bar", [] { return std::vector<Layer>{plain(box({0, 0}, {0.98f, 0.98f}, 0.6f), Color(1.0f))}; }},
-        // The hero faces its up direction: the nose shows where it looks.
-        {"hero",
-         [] {
-             std::vector<Layer> l{body(polygon({{0, 0.98f}, {-0.36f, 0.5f}, {0.36f, 0.5f}}), tone(1.0f)),
-                                  body(circle({0, -0.05f}, 0.76f), tone(0.88f)),
-                                  plain(box({0, -0.45f}, {0.42f, 0.12f}, 0.1f), tone(0.62f))};
-             eyes(l, 0.22f, 0.28f, 0.15f);
-             return l;
-         }},
-        {"enemy",
-         [] {
-             std::vector<Layer> l{body(box({0, 0}, {0.82f, 0.78f}, 0.5f), tone(0.9f))};
-             eyes(l, 0.08f, 0.28f, 0.15f);
-             brows(l, 0.34f);
-             l.push_back(plain(box({0, -0.42f}, {0.26f, 0.06f}, 0.05f), tone(0.12f)));
-             return l;
-         }},
-        {"enemy-chaser",
-         [] {
-             std::vector<Layer> l{body(polygon({{0, 0.95f}, {-0.88f, -0.78f}, {0.88f, -0.78f}}), tone(0.9f))};
-             eyes(l, -0.22f, 0.24f, 0.14f);
-             brows(l, 0.0f);
-             return l;
-         }},
-        {"enemy-runner",
-         [] {
-             std::vector<Layer> l{body(polygon({{0, 0.95f}, {0.78f, 0}, {0, -0.95f}, {-0.78f, 0}}), tone(0.9f))};
-             eyes(l, 0.12f, 0.22f, 0.13f);
-             l.push_back(plain(box({0, -0.35f}, {0.2f, 0.05f}, 0.04f), tone(0.12f)));
-             return l;
-         }},
-        {"enemy-snake", snake},
-        {"enemy-flower", flower},
-        {"turret", turret},
-        {"gun", [] { return std::vector<Layer>{body(box({0, 0}, {0.5f, 0.92f}, 0.12f), tone(0.8f), 0.12f)}; }},
-        {"eye",
-         [] {
-             return std::vector<Layer>{body(circle({0, 0}, 0.85f), tone(1.0f), 0.1f),
-                                       plain(circle({0, 0.3f}, 0.38f), tone(0.08f))};
-         }},
-        {"pot",
-         [] {
-             return std::vector<Layer>{body(polygon({{-0.9f, 0.7f}, {0.9f, 0.7f}, {0.6f, -0.9f}, {-0.6f, -0.9f}}), tone(0.85f)),
-                                       plain(box({0, 0.45f}, {0.8f, 0.1f}, 0.05f), tone(0.62f))};
-         }},
-        {"nest",
-         [] {
-             return std::vector<Layer>{body(circle({0, 0}, 0.9f), tone(0.7f)), plain(circle({0, 0}, 0.55f), tone(0.3f)),
-                                       plain(ring({0, 0}, 0.72f, 0.05f), tone(0.9f))};
-         }},
-        {"rock",
-         [] {
-             return std::vector<Layer>{
-                 body(polygon({{-0.7f, 0.6f}, {0.1f, 0.9f}, {0.8f, 0.45f}, {0.9f, -0.4f}, {0.2f, -0.88f}, {-0.75f, -0.6f}, {-0.92f, 0.0f}}),
-                      tone(0.82f)),
-                 plain(polygon({{-0.4f, 0.4f}, {0.1f, 0.6f}, {0.3f, 0.3f}, {-0.2f, 0.1f}}), tone(0.95f))};
-         }},
-        {"bullet",
-         [] {
-             return std::vector<Layer>{plain(circle({0, 0}, 0.95f), tone(1.0f, 0.35f)),
-                                       body(circle({0, 0}, 0.6f), tone(1.0f), 0.08f),
-                                       plain(circle({-0.18f, 0.18f}, 0.2f), Color(1.0f))};
-         }},
-        {"enemy-bullet",
-         [] {
-             return std::vector<Layer>{plain(circle({0, 0}, 0.95f), tone(1.0f, 0.3f)),
-                                       body(circle({0, 0}, 0.62f), tone(1.0f), 0.08f),
-                                       plain(circle({0, 0}, 0.26f), tone(0.4f))};
-         }},
-        {"coin",
-         [] {
-             return std::vector<Layer>{body(circle({0, 0}, 0.86f), tone(1.0f), 0.09f),
-                                       plain(ring({0, 0}, 0.6f, 0.06f), tone(0.7f)),
-                                       plain(box({0, 0}, {0.1f, 0.34f}, 0.08f), tone(0.8f))};
-         }},
-        {"jem",
-         [] {
-             return std::vector<Layer>{body(polygon({{0, 0.9f}, {0.7f, 0.25f}, {0, -0.9f}, {-0.7f, 0.25f}}), hex(0x9b5cff)),
-                                       plain(polygon({{0, 0.9f}, {0.3f, 0.25f}, {-0.3f, 0.25f}}), hex(0xd2b8ff))};
-         }},
-        {"potion", [] { return flask(tone(1.0f), tone(0.85f)); }},
-        {"potion-hp", [] { return flask(hex(0xe83a4a), hex(0xdfe9f5)); }},
-        {"potion-mp", [] { return flask(hex(0x3a78e8), hex(0xdfe9f5)); }},
-        {"potion-pf", [] { return flask(hex(0x4ac05a), hex(0xdfe9f5)); }},
-        {"fire",
-         [] {
-             return std::vector<Layer>{
-                 body(joined(circle({0, -0.3f}, 0.55f), polygon({{-0.52f, -0.15f}, {0, 0.95f}, {0.52f, -0.15f}})), tone(1.0f)),
-                 plain(joined(circle({0, -0.38f}, 0.28f), polygon({{-0.26f, -0.3f}, {0, 0.3f}, {0.26f, -0.3f}})), tone(0.75f))};
-         }},
-        {"magic",
-         [] {
-             return std::vector<Layer>{body(star(8, 0.95f, 0.45f, 22.5f), tone(1.0f)),
-                                       plain(circle({0, 0}, 0.3f), tone(0.75f))};
-         }},
-        // A pool on the ground: a flat, uneven puddle with a few bubbles, nothing like a creature.
-        {"hazard",
-         [] {
-             return std::vector<Layer>{
-                 body(joined(joined(circle({-0.3f, 0.05f}, 0.58f), circle({0.32f, -0.1f}, 0.55f)), circle({0.05f, 0.3f}, 0.45f)),
-                      tone(0.85f, 0.85f), 0.05f),
-                 plain(joined(circle({-0.25f, 0.0f}, 0.4f), circle({0.28f, -0.1f}, 0.36f)), tone(0.65f, 0.9f)),
-                 plain(ring({-0.35f, 0.2f}, 0.1f, 0.025f), tone(1.0f, 0.9f)),
-                 plain(ring({0.3f, -0.25f}, 0.07f, 0.02f), tone(1.0f, 0.9f)),
-                 plain(ring({0.15f, 0.35f}, 0.05f, 0.018f), tone(1.0f, 0.9f))};
-         }},
-        // A faint frame for an area of the ground; the picture's inside is empty.
-        {"outline", [] { return std::vector<Layer>{plain(frame(0.94f, 0.03f), tone(1.0f))}; }},
-        // Colour alone, edge to edge (a screen tint).
-        {"plain", [] { return std::vector<Layer>{plain(box({0, 0}, {1.0f, 1.0f}, 0.0f), tone(1.0f))}; }},
-        {"building",
-         [] {
-             return std::vector<Layer>{body(box({0, -0.3f}, {0.72f, 0.6f}, 0.04f), tone(0.9f)),
-                                       body(polygon({{-0.92f, 0.26f}, {0.92f, 0.26f}, {0, 0.95f}}), tone(0.6f)),
-                                       body(box({0, -0.62f}, {0.18f, 0.28f}, 0.04f), tone(0.35f), 0.04f),
-                                       body(box({-0.42f, -0.18f}, {0.14f, 0.14f}, 0.02f), tone(1.0f), 0.04f),
-                                       body(box({0.42f, -0.18f}, {0.14f, 0.14f}, 0.02f), tone(1.0f), 0.04f)};
-         }},
-        {"wall",
-         [] {
-             return std::vector<Layer>{body(box({0, 0}, {0.94f, 0.94f}, 0.06f), tone(0.72f), 0.05f),
-                                       plain(box({0, 0}, {0.7f, 0.7f}, 0.04f), tone(0.82f))};
-         }},
-      };
-      // The inventory's items are drawn in a file of their own.
-      for (const auto& [name, recipe] : itemRecipes()) all.emplace(name, recipe);
-      return all;
+        std::map<std::string, Recipe, std::less<>> all{
+            // Plain shapes, pure white inside.
+            {"square",
+             [] {
+                 return std::vector<Layer>{tintable(box({0, 0}, {0.9f, 0.9f}, 0.08f))};
+             }},
+            {"circle",
+             [] {
+                 return std::vector<Layer>{tintable(circle({0, 0}, 0.9f))};
+             }},
+            {"rounded",
+             [] {
+                 return std::vector<Layer>{tintable(box({0, 0}, {0.9f, 0.9f}, 0.35f))};
+             }},
+            {"triangle",
+             [] {
+                 return std::vector<Layer>{tintable(polygon({{0, 0.9f}, {-0.88f, -0.8f}, {0.88f, -0.8f}}))};
+             }},
+            {"diamond",
+             [] {
+                 return std::vector<Layer>{tintable(polygon({{0, 0.92f}, {0.75f, 0}, {0, -0.92f}, {-0.75f, 0}}))};
+             }},
+            {"ring",
+             [] {
+                 return std::vector<Layer>{tintable(ring({0, 0}, 0.78f, 0.1f), 0.05f)};
+             }},
+            {"star", [] { return std::vector<Layer>{tintable(star(5, 0.95f, 0.42f))}; }},
+            // User-interface pieces, drawn in nine slices.
+            {"panel",
+             [] {
+                 return std::vector<Layer>{tintable(box({0, 0}, {0.96f, 0.96f}, 0.5f), 0.035f)};
+             }},
+            {"button",
+             [] {
+                 return std::vector<Layer>{tintable(box({0, 0}, {0.94f, 0.94f}, 0.5f), 0.05f),
+                                           plain(box({0, -0.62f}, {0.7f, 0.2f}, 0.18f), tone(0.88f))};
+             }},
+            {"bar",
+             [] {
+                 return std::vector<Layer>{plain(box({0, 0}, {0.98f, 0.98f}, 0.6f), Color(1.0f))};
+             }},
+            // The hero faces its up direction: the nose shows where it looks.
+            {"hero",
+             [] {
+                 std::vector<Layer> l{body(polygon({{0, 0.98f}, {-0.36f, 0.5f}, {0.36f, 0.5f}}), tone(1.0f)),
+                                      body(circle({0, -0.05f}, 0.76f), tone(0.88f)),
+                                      plain(box({0, -0.45f}, {0.42f, 0.12f}, 0.1f), tone(0.62f))};
+                 eyes(l, 0.22f, 0.28f, 0.15f);
+                 return l;
+             }},
+            {"enemy",
+             [] {
+                 std::vector<Layer> l{body(box({0, 0}, {0.82f, 0.78f}, 0.5f), tone(0.9f))};
+                 eyes(l, 0.08f, 0.28f, 0.15f);
+                 brows(l, 0.34f);
+                 l.push_back(plain(box({0, -0.42f}, {0.26f, 0.06f}, 0.05f), tone(0.12f)));
+                 return l;
+             }},
+            {"enemy-chaser",
+             [] {
+                 std::vector<Layer> l{body(polygon({{0, 0.95f}, {-0.88f, -0.78f}, {0.88f, -0.78f}}), tone(0.9f))};
+                 eyes(l, -0.22f, 0.24f, 0.14f);
+                 brows(l, 0.0f);
+                 return l;
+             }},
+            {"enemy-runner",
+             [] {
+                 std::vector<Layer> l{body(polygon({{0, 0.95f}, {0.78f, 0}, {0, -0.95f}, {-0.78f, 0}}), tone(0.9f))};
+                 eyes(l, 0.12f, 0.22f, 0.13f);
+                 l.push_back(plain(box({0, -0.35f}, {0.2f, 0.05f}, 0.04f), tone(0.12f)));
+                 return l;
+             }},
+            {"enemy-snake", snake},
+            {"enemy-flower", flower},
+            {"turret", turret},
+            {"gun",
+             [] {
+                 return std::vector<Layer>{body(box({0, 0}, {0.5f, 0.92f}, 0.12f), tone(0.8f), 0.12f)};
+             }},
+            {"eye",
+             [] {
+                 return std::vector<Layer>{body(circle({0, 0}, 0.85f), tone(1.0f), 0.1f),
+                                           plain(circle({0, 0.3f}, 0.38f), tone(0.08f))};
+             }},
+            {"pot",
+             [] {
+                 return std::vector<Layer>{
+                     body(polygon({{-0.9f, 0.7f}, {0.9f, 0.7f}, {0.6f, -0.9f}, {-0.6f, -0.9f}}), tone(0.85f)),
+                     plain(box({0, 0.45f}, {0.8f, 0.1f}, 0.05f), tone(0.62f))};
+             }},
+            {"nest",
+             [] {
+                 return std::vector<Layer>{body(circle({0, 0}, 0.9f), tone(0.7f)),
+                                           plain(circle({0, 0}, 0.55f), tone(0.3f)),
+                                           plain(ring({0, 0}, 0.72f, 0.05f), tone(0.9f))};
+             }},
+            {"rock",
+             [] {
+                 return std::vector<Layer>{
+                     body(polygon({{-0.7f, 0.6f},
+                                   {0.1f, 0.9f},
+                                   {0.8f, 0.45f},
+                                   {0.9f, -0.4f},
+                                   {0.2f, -0.88f},
+                                   {-0.75f, -0.6f},
+                                   {-0.92f, 0.0f}}),
+                          tone(0.82f)),
+                     plain(polygon({{-0.4f, 0.4f}, {0.1f, 0.6f}, {0.3f, 0.3f}, {-0.2f, 0.1f}}), tone(0.95f))};
+             }},
+            {"bullet",
+             [] {
+                 return std::vector<Layer>{plain(circle({0, 0}, 0.95f), tone(1.0f, 0.35f)),
+                                           body(circle({0, 0}, 0.6f), tone(1.0f), 0.08f),
+                                           plain(circle({-0.18f, 0.18f}, 0.2f), Color(1.0f))};
+             }},
+            {"enemy-bullet",
+             [] {
+                 return std::vector<Layer>{plain(circle({0, 0}, 0.95f), tone(1.0f, 0.3f)),
+                                           body(circle({0, 0}, 0.62f), tone(1.0f), 0.08f),
+                                           plain(circle({0, 0}, 0.26f), tone(0.4f))};
+             }},
+            {"coin",
+             [] {
+                 return std::vector<Layer>{body(circle({0, 0}, 0.86f), tone(1.0f), 0.09f),
+                                           plain(ring({0, 0}, 0.6f, 0.06f), tone(0.7f)),
+                                           plain(box({0, 0}, {0.1f, 0.34f}, 0.08f), tone(0.8f))};
+             }},
+            {"jem",
+             [] {
+                 return std::vector<Layer>{
+                     body(polygon({{0, 0.9f}, {0.7f, 0.25f}, {0, -0.9f}, {-0.7f, 0.25f}}), hex(0x9b5cff)),
+                     plain(polygon({{0, 0.9f}, {0.3f, 0.25f}, {-0.3f, 0.25f}}), hex(0xd2b8ff))};
+             }},
+            {"potion", [] { return flask(tone(1.0f), tone(0.85f)); }},
+            {"potion-hp", [] { return flask(hex(0xe83a4a), hex(0xdfe9f5)); }},
+            {"potion-mp", [] { return flask(hex(0x3a78e8), hex(0xdfe9f5)); }},
+            {"potion-pf", [] { return flask(hex(0x4ac05a), hex(0xdfe9f5)); }},
+            {"fire",
+             [] {
+                 return std::vector<Layer>{
+                     body(joined(circle({0, -0.3f}, 0.55f), polygon({{-0.52f, -0.15f}, {0, 0.95f}, {0.52f, -0.15f}})),
+                          tone(1.0f)),
+                     plain(joined(circle({0, -0.38f}, 0.28f), polygon({{-0.26f, -0.3f}, {0, 0.3f}, {0.26f, -0.3f}})),
+                           tone(0.75f))};
+             }},
+            {"magic",
+             [] {
+                 return std::vector<Layer>{body(star(8, 0.95f, 0.45f, 22.5f), tone(1.0f)),
+                                           plain(circle({0, 0}, 0.3f), tone(0.75f))};
+             }},
+            // A pool on the ground: a flat, uneven puddle with a few bubbles, nothing like a creature.
+            {"hazard",
+             [] {
+                 return std::vector<Layer>{
+                     body(joined(joined(circle({-0.3f, 0.05f}, 0.58f), circle({0.32f, -0.1f}, 0.55f)),
+                                 circle({0.05f, 0.3f}, 0.45f)),
+                          tone(0.85f, 0.85f), 0.05f),
+                     plain(joined(circle({-0.25f, 0.0f}, 0.4f), circle({0.28f, -0.1f}, 0.36f)), tone(0.65f, 0.9f)),
+                     plain(ring({-0.35f, 0.2f}, 0.1f, 0.025f), tone(1.0f, 0.9f)),
+                     plain(ring({0.3f, -0.25f}, 0.07f, 0.02f), tone(1.0f, 0.9f)),
+                     plain(ring({0.15f, 0.35f}, 0.05f, 0.018f), tone(1.0f, 0.9f))};
+             }},
+            // A faint frame for an area of the ground; the picture's inside is empty.
+            {"outline", [] { return std::vector<Layer>{plain(frame(0.94f, 0.03f), tone(1.0f))}; }},
+            // Colour alone, edge to edge (a screen tint).
+            {"plain",
+             [] {
+                 return std::vector<Layer>{plain(box({0, 0}, {1.0f, 1.0f}, 0.0f), tone(1.0f))};
+             }},
+            {"building",
+             [] {
+                 return std::vector<Layer>{body(box({0, -0.3f}, {0.72f, 0.6f}, 0.04f), tone(0.9f)),
+                                           body(polygon({{-0.92f, 0.26f}, {0.92f, 0.26f}, {0, 0.95f}}), tone(0.6f)),
+                                           body(box({0, -0.62f}, {0.18f, 0.28f}, 0.04f), tone(0.35f), 0.04f),
+                                           body(box({-0.42f, -0.18f}, {0.14f, 0.14f}, 0.02f), tone(1.0f), 0.04f),
+                                           body(box({0.42f, -0.18f}, {0.14f, 0.14f}, 0.02f), tone(1.0f), 0.04f)};
+             }},
+            {"wall",
+             [] {
+                 return std::vector<Layer>{body(box({0, 0}, {0.94f, 0.94f}, 0.06f), tone(0.72f), 0.05f),
+                                           plain(box({0, 0}, {0.7f, 0.7f}, 0.04f), tone(0.82f))};
+             }},
+        };
+        // The inventory's items are drawn in a file of their own.
+        for (const auto& [name, recipe] : itemRecipes()) all.emplace(name, recipe);
+        return all;
     }();
     return table;
 }
@@ -236,15 +278,20 @@ int pictureSize(std::string_view name) {
 
 /// Paints the layers with 3x3 samples a pixel; edges come out smooth.
 Pixels paint(const std::vector<Layer>& layers, int size) {
-    Pixels out{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
+    Pixels out{size, size,
+               std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
     constexpr int n = 3;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             Color sum(0.0f);  // premultiplied
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
-                    const Vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n)) / static_cast<float>(size) * 2.0f - 1.0f,
-                                 1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n)) / static_cast<float>(size) * 2.0f};
+                    const Vec2 p{
+                        (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n)) /
+                                static_cast<float>(size) * 2.0f -
+                            1.0f,
+                        1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n)) /
+                                   static_cast<float>(size) * 2.0f};
                     Color c(0.0f);
                     auto over = [&c](Color top) {
                         const Vec3 rgb = Vec3(top) * top.a + Vec3(c) * (1.0f - top.a);
@@ -261,8 +308,11 @@ Pixels paint(const std::vector<Layer>& layers, int size) {
                 }
             sum /= static_cast<float>(n * n);
             const Vec3 rgb = sum.a > 0.0f ? Vec3(sum) / sum.a : Vec3(0.0f);
-            auto* px = &out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
-            for (int i = 0; i < 3; ++i) px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[i], 0.0f, 1.0f) * 255.0f));
+            auto* px =
+                &out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) *
+                          4];
+            for (int i = 0; i < 3; ++i)
+                px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[i], 0.0f, 1.0f) * 255.0f));
             px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(sum.a, 0.0f, 1.0f) * 255.0f));
         }
     return out;
@@ -291,7 +341,8 @@ Pixels drawSprite(std::string_view name) {
     static std::map<std::string, Pixels, std::less<>> painted;
     const std::lock_guard lock(guard);
     auto done = painted.find(found->first);
-    if (done == painted.end()) done = painted.emplace(found->first, paint(found->second(), pictureSize(found->first))).first;
+    if (done == painted.end())
+        done = painted.emplace(found->first, paint(found->second(), pictureSize(found->first))).first;
     return done->second;
 }
 

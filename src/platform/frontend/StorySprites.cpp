@@ -22,13 +22,14 @@ Shape arrow(Vec2 from, Vec2 to, float width) {
     const Vec2 n{-d.y, d.x};
     const float head = width * 2.2f;
     const Vec2 neck = to - d * head;
-    return polygon({from + n * width * 0.5f, neck + n * width * 0.5f, neck + n * head * 0.55f, to, neck - n * head * 0.55f,
-                    neck - n * width * 0.5f, from - n * width * 0.5f});
+    return polygon({from + n * width * 0.5f, neck + n * width * 0.5f, neck + n * head * 0.55f, to,
+                    neck - n * head * 0.55f, neck - n * width * 0.5f, from - n * width * 0.5f});
 }
 
 Shape heart(Vec2 c, float r) {
-    return joined(joined(circle(c + Vec2(-r * 0.5f, r * 0.2f), r * 0.55f), circle(c + Vec2(r * 0.5f, r * 0.2f), r * 0.55f)),
-                  polygon({c + Vec2(-r * 1.02f, r * 0.02f), c + Vec2(r * 1.02f, r * 0.02f), c + Vec2(0, -r * 1.05f)}));
+    return joined(
+        joined(circle(c + Vec2(-r * 0.5f, r * 0.2f), r * 0.55f), circle(c + Vec2(r * 0.5f, r * 0.2f), r * 0.55f)),
+        polygon({c + Vec2(-r * 1.02f, r * 0.02f), c + Vec2(r * 1.02f, r * 0.02f), c + Vec2(0, -r * 1.05f)}));
 }
 
 void keycap(Layers& l, Vec2 c, float half, Color face) {
@@ -37,14 +38,16 @@ void keycap(Layers& l, Vec2 c, float half, Color face) {
 }
 
 void flaskAt(Layers& l, Vec2 c, float s, Color liquid) {
-    l.push_back(body(joined(circle(c + Vec2(0, -0.3f * s), 0.62f * s), box(c + Vec2(0, 0.42f * s), {0.2f * s, 0.3f * s}, 0.06f * s)),
-                     hex(0xdfe9f5), 0.04f));
+    l.push_back(body(
+        joined(circle(c + Vec2(0, -0.3f * s), 0.62f * s), box(c + Vec2(0, 0.42f * s), {0.2f * s, 0.3f * s}, 0.06f * s)),
+        hex(0xdfe9f5), 0.04f));
     l.push_back(plain(circle(c + Vec2(0, -0.34f * s), 0.5f * s), liquid));
     l.push_back(body(box(c + Vec2(0, 0.8f * s), {0.26f * s, 0.13f * s}, 0.05f * s), hex(0x9a6a3a), 0.03f));
 }
 
 void heroAt(Layers& l, Vec2 c, float s) {
-    l.push_back(body(polygon({c + Vec2(0, 0.98f) * s, c + Vec2(-0.36f, 0.5f) * s, c + Vec2(0.36f, 0.5f) * s}), hex(0x5ab8ff), 0.03f));
+    l.push_back(body(polygon({c + Vec2(0, 0.98f) * s, c + Vec2(-0.36f, 0.5f) * s, c + Vec2(0.36f, 0.5f) * s}),
+                     hex(0x5ab8ff), 0.03f));
     l.push_back(body(circle(c + Vec2(0, -0.05f) * s, 0.76f * s), hex(0x5ab8ff), 0.03f));
     for (float side : {-1.0f, 1.0f}) {
         l.push_back(plain(circle(c + Vec2(side * 0.28f, 0.22f) * s, 0.15f * s), tone(1.0f)));
@@ -71,7 +74,8 @@ void roundButton(Layers& l, Vec2 c, float r, Color face) {
 }
 
 Shape flame(Vec2 c, float s) {
-    return joined(circle(c + Vec2(0, -0.3f) * s, 0.55f * s), polygon({c + Vec2(-0.52f, -0.15f) * s, c + Vec2(0, 0.95f) * s, c + Vec2(0.52f, -0.15f) * s}));
+    return joined(circle(c + Vec2(0, -0.3f) * s, 0.55f * s),
+                  polygon({c + Vec2(-0.52f, -0.15f) * s, c + Vec2(0, 0.95f) * s, c + Vec2(0.52f, -0.15f) * s}));
 }
 
 /// The card every training picture sits on: a dark rounded field.
@@ -97,7 +101,8 @@ void face(Layers& l, Vec2 c, Color skin, bool smile) {
         l.push_back(plain(circle(c + Vec2(side * 0.15f, 0.07f), 0.035f), tone(0.1f)));
     }
     if (smile)
-        l.push_back(plain(polygon({c + Vec2(-0.14f, -0.16f), c + Vec2(0.14f, -0.16f), c + Vec2(0, -0.26f)}), hex(0x8a3030)));
+        l.push_back(
+            plain(polygon({c + Vec2(-0.14f, -0.16f), c + Vec2(0.14f, -0.16f), c + Vec2(0, -0.26f)}), hex(0x8a3030)));
     else
         l.push_back(plain(box(c + Vec2(0, -0.2f), {0.11f, 0.022f}, 0.02f), hex(0x6a2a2a)));
 }
@@ -118,19 +123,22 @@ Layers elder(bool stern) {
     // The hood behind the head, the beard below it.
     l.push_back(body(circle({0, 0.08f}, 0.56f), hex(0x4a6b2e), 0.03f));
     face(l, {0, 0.02f}, hex(0xe0b890), !stern);
-    l.push_back(body(polygon({{-0.3f, -0.12f}, {0.3f, -0.12f}, {0.16f, -0.62f}, {0, -0.72f}, {-0.16f, -0.62f}}), hex(0xe8e8e8), 0.02f));
+    l.push_back(body(polygon({{-0.3f, -0.12f}, {0.3f, -0.12f}, {0.16f, -0.62f}, {0, -0.72f}, {-0.16f, -0.62f}}),
+                     hex(0xe8e8e8), 0.02f));
     l.push_back(plain(box({0, 0.17f}, {0.26f, 0.035f}, 0.03f), hex(0xd8d8d8)));
     if (stern)
         for (float side : {-1.0f, 1.0f})
-            l.push_back(plain(polygon({{side * 0.26f, 0.2f}, {side * 0.05f, 0.14f}, {side * 0.06f, 0.2f}}), tone(0.2f)));
+            l.push_back(
+                plain(polygon({{side * 0.26f, 0.2f}, {side * 0.05f, 0.14f}, {side * 0.06f, 0.2f}}), tone(0.2f)));
     return l;
 }
 
 Layers forest() {
-    Layers l{plain(box({0, 0}, {1.0f, 1.0f}, 0.0f), hex(0x17263a)),
-             plain(box({0, -0.75f}, {1.0f, 0.3f}, 0.0f), hex(0x1f3a28)),
-             // The picture fills a wide screen: the moon is drawn narrow to come out round.
-             plain([](Vec2 p) { return glm::length((p - Vec2(0.6f, 0.62f)) * Vec2(1.78f, 1.0f)) - 0.16f; }, hex(0xf2ecc8))};
+    Layers l{
+        plain(box({0, 0}, {1.0f, 1.0f}, 0.0f), hex(0x17263a)),
+        plain(box({0, -0.75f}, {1.0f, 0.3f}, 0.0f), hex(0x1f3a28)),
+        // The picture fills a wide screen: the moon is drawn narrow to come out round.
+        plain([](Vec2 p) { return glm::length((p - Vec2(0.6f, 0.62f)) * Vec2(1.78f, 1.0f)) - 0.16f; }, hex(0xf2ecc8))};
     for (int i = 0; i < 7; ++i) {
         const float x = -0.95f + static_cast<float>(i) * 0.32f;
         const float h = 0.5f + 0.12f * static_cast<float>((i * 5) % 3);
@@ -182,7 +190,8 @@ Layers firePrimary() {
     roundButton(l, {0.5f, -0.45f}, 0.3f, hex(0xffb347));
     l.push_back(plain(flame({0.5f, -0.45f}, 0.2f), tone(1.0f)));
     heroAt(l, {-0.55f, 0.0f}, 0.2f);
-    for (int i = 0; i < 3; ++i) l.push_back(body(circle({-0.25f + 0.22f * static_cast<float>(i), 0.12f}, 0.05f), hex(0xffe060), 0.02f));
+    for (int i = 0; i < 3; ++i)
+        l.push_back(body(circle({-0.25f + 0.22f * static_cast<float>(i), 0.12f}, 0.05f), hex(0xffe060), 0.02f));
     enemyAt(l, {0.55f, 0.25f}, 0.22f);
     return l;
 }
@@ -196,7 +205,9 @@ Layers cooldown() {
                           const float angle = a < 0.0f ? a + 2.0f * glm::pi<float>() : a;
                           return std::max(glm::length(p) - 0.55f, angle - 4.2f);
                       },
-                      hex(0xffb347), 0.0f, {}});
+                      hex(0xffb347),
+                      0.0f,
+                      {}});
     l.push_back(plain(flame({0, 0}, 0.34f), tone(1.0f, 0.35f)));
     l.push_back(plain(ring({0, 0}, 0.7f, 0.025f), tone(1.0f, 0.5f)));
     return l;

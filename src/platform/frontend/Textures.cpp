@@ -71,7 +71,8 @@ TextImage TextCache::get(const std::string& text, int pixelHeight, int wrapWidth
     if (!f) return {};
     const SDL_Color white{255, 255, 255, 255};
     // The wrapping renderer also breaks at newlines; a width of 0 breaks only there.
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
     ++renders_;
     TextImage image;
     if (s) {

@@ -63,9 +63,8 @@ struct DateTime {
 /// Alternatives follow the wire codes, so typeOf() is a lookup. Compare
 /// floats through std::bit_cast: NaN payloads and -0.0 are data here.
 using PrimitiveValue =
-    std::variant<Opaque, bool, std::uint8_t, char16_t, Decimal, double, std::int16_t, std::int32_t,
-                 std::int64_t, std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t,
-                 std::uint64_t>;
+    std::variant<Opaque, bool, std::uint8_t, char16_t, Decimal, double, std::int16_t, std::int32_t, std::int64_t,
+                 std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t>;
 
 /// The wire code matching the value's alternative (Null for Opaque).
 PrimitiveType typeOf(const PrimitiveValue& value) noexcept;

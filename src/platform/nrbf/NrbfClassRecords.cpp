@@ -82,14 +82,14 @@ void StreamReader::readMemberTypes(std::vector<MemberLayout>& members) {
 // Class names are read only to step over them; nothing is ever looked up by one.
 void StreamReader::readAdditionalInfo(MemberLayout& member) {
     switch (member.type) {
-    case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray: member.primitive = valueType(); return;
-    case BinaryType::SystemClass: in_.text(); return;
-    case BinaryType::Class:
-        in_.text();
-        libraryName(in_.int32());
-        return;
-    default: return;
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: member.primitive = valueType(); return;
+        case BinaryType::SystemClass: in_.text(); return;
+        case BinaryType::Class:
+            in_.text();
+            libraryName(in_.int32());
+            return;
+        default: return;
     }
 }
 

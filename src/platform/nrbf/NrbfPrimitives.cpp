@@ -84,39 +84,39 @@ bool isValueType(std::uint8_t code) noexcept {
 
 std::size_t smallestSize(PrimitiveType type) noexcept {
     switch (type) {
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    default: return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
+        default: return 1;
     }
 }
 
 PrimitiveValue readPrimitive(Cursor& in, PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Boolean: return readBoolean(in);
-    case PrimitiveType::Byte: return in.byte();
-    case PrimitiveType::Char: return readChar(in);
-    case PrimitiveType::Decimal: return readDecimal(in);
-    case PrimitiveType::Double: return std::bit_cast<double>(in.little<std::uint64_t>());
-    case PrimitiveType::Int16: return readSigned<std::int16_t>(in);
-    case PrimitiveType::Int32: return readSigned<std::int32_t>(in);
-    case PrimitiveType::Int64: return readSigned<std::int64_t>(in);
-    case PrimitiveType::SByte: return readSigned<std::int8_t>(in);
-    case PrimitiveType::Single: return std::bit_cast<float>(in.little<std::uint32_t>());
-    case PrimitiveType::TimeSpan: return TimeSpan{readSigned<std::int64_t>(in)};
-    case PrimitiveType::DateTime: return readDateTime(in);
-    case PrimitiveType::UInt16: return in.little<std::uint16_t>();
-    case PrimitiveType::UInt32: return in.little<std::uint32_t>();
-    case PrimitiveType::UInt64: return in.little<std::uint64_t>();
-    case PrimitiveType::Null:
-    case PrimitiveType::String: break;
+        case PrimitiveType::Boolean: return readBoolean(in);
+        case PrimitiveType::Byte: return in.byte();
+        case PrimitiveType::Char: return readChar(in);
+        case PrimitiveType::Decimal: return readDecimal(in);
+        case PrimitiveType::Double: return std::bit_cast<double>(in.little<std::uint64_t>());
+        case PrimitiveType::Int16: return readSigned<std::int16_t>(in);
+        case PrimitiveType::Int32: return readSigned<std::int32_t>(in);
+        case PrimitiveType::Int64: return readSigned<std::int64_t>(in);
+        case PrimitiveType::SByte: return readSigned<std::int8_t>(in);
+        case PrimitiveType::Single: return std::bit_cast<float>(in.little<std::uint32_t>());
+        case PrimitiveType::TimeSpan: return TimeSpan{readSigned<std::int64_t>(in)};
+        case PrimitiveType::DateTime: return readDateTime(in);
+        case PrimitiveType::UInt16: return in.little<std::uint16_t>();
+        case PrimitiveType::UInt32: return in.little<std::uint32_t>();
+        case PrimitiveType::UInt64: return in.little<std::uint64_t>();
+        case PrimitiveType::Null:
+        case PrimitiveType::String: break;
     }
     in.fail(ReadError::BadEnum);
 }
@@ -130,9 +130,7 @@ std::size_t readCharArrayItem(Cursor& in) {
 
 bool isEncodable(const PrimitiveValue& value) noexcept { return std::visit(Encodable{}, value); }
 
-void appendPrimitive(std::vector<std::uint8_t>& out, const PrimitiveValue& value) {
-    std::visit(Appender{out}, value);
-}
+void appendPrimitive(std::vector<std::uint8_t>& out, const PrimitiveValue& value) { std::visit(Appender{out}, value); }
 
 void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
     appendLittle(out, std::bit_cast<std::uint32_t>(value));

@@ -87,31 +87,31 @@ std::uint8_t StreamReader::readTag(Context context) {
 SlotValue StreamReader::readSlot(Context context) {
     const std::uint8_t tag = readTag(context);
     switch (static_cast<RecordType>(tag)) {
-    case RecordType::MemberPrimitiveTyped: {
-        const PrimitiveType type = valueType();
-        return {readPrimitive(in_, type)};
-    }
-    case RecordType::MemberReference: readReference(context.targets); return {};
-    case RecordType::ObjectNull: return {};
-    case RecordType::ObjectNullMultiple256: return {Opaque{}, nullRun(in_.byte())};
-    case RecordType::ObjectNullMultiple: return {Opaque{}, nullRun(in_.int32())};
-    default: readObject(tag); return {};
+        case RecordType::MemberPrimitiveTyped: {
+            const PrimitiveType type = valueType();
+            return {readPrimitive(in_, type)};
+        }
+        case RecordType::MemberReference: readReference(context.targets); return {};
+        case RecordType::ObjectNull: return {};
+        case RecordType::ObjectNullMultiple256: return {Opaque{}, nullRun(in_.byte())};
+        case RecordType::ObjectNullMultiple: return {Opaque{}, nullRun(in_.int32())};
+        default: readObject(tag); return {};
     }
 }
 
 void StreamReader::readObject(std::uint8_t tag) {
     switch (static_cast<RecordType>(tag)) {
-    case RecordType::BinaryObjectString: {
-        const std::int32_t id = objectId();
-        in_.text();
-        define(id, Kind::String);
-        return;
-    }
-    case RecordType::BinaryArray: readBinaryArray(); return;
-    case RecordType::ArraySinglePrimitive: readPrimitiveArray(); return;
-    case RecordType::ArraySingleObject: readObjectArray(BinaryType::Object); return;
-    case RecordType::ArraySingleString: readObjectArray(BinaryType::String); return;
-    default: readClass(tag); return;
+        case RecordType::BinaryObjectString: {
+            const std::int32_t id = objectId();
+            in_.text();
+            define(id, Kind::String);
+            return;
+        }
+        case RecordType::BinaryArray: readBinaryArray(); return;
+        case RecordType::ArraySinglePrimitive: readPrimitiveArray(); return;
+        case RecordType::ArraySingleObject: readObjectArray(BinaryType::Object); return;
+        case RecordType::ArraySingleString: readObjectArray(BinaryType::String); return;
+        default: readClass(tag); return;
     }
 }
 

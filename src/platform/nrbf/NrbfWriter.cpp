@@ -60,7 +60,8 @@ void appendMemberTypes(std::vector<std::uint8_t>& out, const std::vector<Member>
 
 // Core-library classes have no library record, and so no library id.
 void appendClass(std::vector<std::uint8_t>& out, const ClassObject& object, bool inCoreLibrary) {
-    const auto record = inCoreLibrary ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes;
+    const auto record =
+        inCoreLibrary ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes;
     out.push_back(code(record));
     appendInt32(out, detail::kRootObjectId);
     appendText(out, object.className);

@@ -107,7 +107,8 @@ bool PhysicsWorld::accepts(const Object& o, const char* what, Vec2 value, float 
     // Box2D checks its input only with assertions that stop the game; the check is made here.
     if (std::fabs(value.x) <= limit && std::fabs(value.y) <= limit) return true;
     char shownValue[64];
-    std::snprintf(shownValue, sizeof shownValue, "(%g, %g)", static_cast<double>(value.x), static_cast<double>(value.y));
+    std::snprintf(shownValue, sizeof shownValue, "(%g, %g)", static_cast<double>(value.x),
+                  static_cast<double>(value.y));
     std::string message = "physics on '" + o.path() + "' refused " + what + " " + shownValue +
                           ": not a finite number within " + std::to_string(static_cast<long long>(limit));
     if (refused_.insert(message).second) Engine::current().log.error(std::move(message));

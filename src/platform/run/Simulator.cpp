@@ -80,16 +80,20 @@ void applyStep(Engine& e, const Json& step) {
         });
     if (step.contains("set"))
         forEach(step["set"], [&](const Json& s) {
-            Component& c = componentOf(ctx.object(s.at("object").get<std::string>()), s.at("component").get<std::string>());
+            Component& c =
+                componentOf(ctx.object(s.at("object").get<std::string>()), s.at("component").get<std::string>());
             const FieldInfo* f = c.classInfo().field(s.at("field").get<std::string>());
             if (!f) throw ContentError(c.classInfo().name + " has no field '" + s.at("field").get<std::string>() + "'");
             f->load(c, s.at("value"), ctx);
         });
     if (step.contains("call"))
         forEach(step["call"], [&](const Json& s) {
-            Component& c = componentOf(ctx.object(s.at("object").get<std::string>()), s.at("behaviour").get<std::string>());
+            Component& c =
+                componentOf(ctx.object(s.at("object").get<std::string>()), s.at("behaviour").get<std::string>());
             const OperationInfo* op = c.classInfo().operation(s.at("operation").get<std::string>());
-            if (!op) throw ContentError(c.classInfo().name + " has no operation '" + s.at("operation").get<std::string>() + "'");
+            if (!op)
+                throw ContentError(c.classInfo().name + " has no operation '" + s.at("operation").get<std::string>() +
+                                   "'");
             try {
                 op->call(c);
             } catch (const ContentError&) {
@@ -123,8 +127,8 @@ Script Script::parse(const std::string& text, const std::string& file) {
     s.file_ = file;
     const Json j = parseJson(text, file);
     if (!j.is_array()) throw ContentError(file + ": a script is a list of steps");
-    static const std::set<std::string> keys{"frame", "axis", "keyDown", "keyUp", "press", "call",
-                                            "click", "set", "static", "timeScale", "dump", "advert", "type"};
+    static const std::set<std::string> keys{"frame", "axis",   "keyDown",   "keyUp", "press",  "call", "click",
+                                            "set",   "static", "timeScale", "dump",  "advert", "type"};
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& step = j[i];
         if (!step.is_object() || !step.contains("frame") || !step["frame"].is_number_integer())

@@ -36,8 +36,8 @@ const char* advertResultName(AdvertResult r) {
 
 AdvertEvent AdvertEvent::fromJson(const Json& j) {
     if (!j.is_object() || j.size() != 1 || !j.begin().value().is_string())
-        throw ContentError("an advert event is {\"ready\": placement}, {\"finish\": result} or {\"error\": text}, got " +
-                           j.dump());
+        throw ContentError(
+            "an advert event is {\"ready\": placement}, {\"finish\": result} or {\"error\": text}, got " + j.dump());
     const std::string key = j.begin().key();
     const std::string text = j.begin().value().get<std::string>();
     if (key == "ready" && !text.empty()) return {Ready, text};
@@ -56,11 +56,13 @@ Json AdvertEvent::toJson() const {
 void Adverts::initialise(const std::string& gameId, bool testMode) {
     if (initialised_) return;
     if (gameId.empty()) {
-        queue_.push_back({Notice::Error, "The game identifier is empty; the advertising service is not started.", {}, {}, {}});
+        queue_.push_back(
+            {Notice::Error, "The game identifier is empty; the advertising service is not started.", {}, {}, {}});
         return;
     }
     if (!testMode) {
-        queue_.push_back({Notice::Error, "No advertising network can be reached; only test mode is available.", {}, {}, {}});
+        queue_.push_back(
+            {Notice::Error, "No advertising network can be reached; only test mode is available.", {}, {}, {}});
         return;
     }
     initialised_ = true;
@@ -144,9 +146,7 @@ void Adverts::apply(const AdvertEvent& event) {
             if (!show_.active) throw ContentError("no advert is showing");
             end(resultNamed(event.text));
             return;
-        case AdvertEvent::Error:
-            queue_.push_back({Notice::Error, event.text, AdvertResult::Failed, {}, {}});
-            return;
+        case AdvertEvent::Error: queue_.push_back({Notice::Error, event.text, AdvertResult::Failed, {}, {}}); return;
     }
 }
 
@@ -249,8 +249,12 @@ Json Adverts::state(const Engine& engine) const {
     }
     const auto live = std::count_if(listeners_.begin(), listeners_.end(),
                                     [&](SlotId id) { return listenerAt(engine, id) != nullptr; });
-    return Json{{"initialised", initialised_}, {"testMode", testMode_}, {"gameId", gameId_},
-                {"ready", ready},              {"show", show},          {"listeners", live}};
+    return Json{{"initialised", initialised_},
+                {"testMode", testMode_},
+                {"gameId", gameId_},
+                {"ready", ready},
+                {"show", show},
+                {"listeners", live}};
 }
 
 }  // namespace platform

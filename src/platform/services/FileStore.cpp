@@ -87,8 +87,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     {
         Descriptor fd(openRegular(temp, O_WRONLY | O_CREAT | O_TRUNC, whyNot));
         if (fd.get() < 0) return false;
-        const bool written = writeAll(fd.get(), bytes) &&
-                             (durability == Durability::Atomic || ::fsync(fd.get()) == 0);
+        const bool written = writeAll(fd.get(), bytes) && (durability == Durability::Atomic || ::fsync(fd.get()) == 0);
         if (!written) explain(whyNot, systemReason());
         if (!fd.close() || !written) {
             if (written) explain(whyNot, systemReason());

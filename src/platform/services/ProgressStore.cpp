@@ -20,7 +20,8 @@ nlohmann::json parseBounded(const std::string& text) {
     bool tooDeep = false;
     auto limit = [&](int, nlohmann::json::parse_event_t event, nlohmann::json&) {
         using E = nlohmann::json::parse_event_t;
-        if (event == E::object_start || event == E::array_start) tooDeep = tooDeep || ++depth > ProgressStore::kMaxDepth;
+        if (event == E::object_start || event == E::array_start)
+            tooDeep = tooDeep || ++depth > ProgressStore::kMaxDepth;
         if (event == E::object_end || event == E::array_end) --depth;
         return !tooDeep;
     };
@@ -69,7 +70,8 @@ void ProgressStore::keepDamagedFile(const std::string& why) {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string kept = path_ + ".unreadable-" + std::to_string(seconds);
-    for (int n = 2; fileExists(kept); ++n) kept = path_ + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
+    for (int n = 2; fileExists(kept); ++n)
+        kept = path_ + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
     // The damaged file is kept, not overwritten: what it held may still be recovered from it.
     if (copyFile(path_, kept))
         log_.error("The progress file " + path_ + " could not be read (" + why + "); it was kept as " + kept + ".");

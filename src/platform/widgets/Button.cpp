@@ -77,9 +77,10 @@ std::string describeAction(const ButtonCall& c) {
 
 ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
     if (!j.is_object())
-        throwType("{\"object\": path, \"behaviour\": class, \"operation\": name}, {\"show\": path}, "
-                  "{\"hide\": path}, {\"loadScene\": index} or {\"press\": \"Fire1\"|\"Jump\"}",
-                  j);
+        throwType(
+            "{\"object\": path, \"behaviour\": class, \"operation\": name}, {\"show\": path}, "
+            "{\"hide\": path}, {\"loadScene\": index} or {\"press\": \"Fire1\"|\"Jump\"}",
+            j);
     ButtonCall c;
     if (j.contains("show") || j.contains("hide")) {
         const bool show = j.contains("show");
@@ -112,7 +113,9 @@ Json FieldCodec<ButtonCall>::save(const ButtonCall& c) {
     Json j;
     switch (c.kind) {
         case ButtonCall::Kind::Operation:
-            j = Json{{"object", FieldCodec<ObjectRef>::save(c.object)}, {"behaviour", c.behaviour}, {"operation", c.operation}};
+            j = Json{{"object", FieldCodec<ObjectRef>::save(c.object)},
+                     {"behaviour", c.behaviour},
+                     {"operation", c.operation}};
             break;
         case ButtonCall::Kind::Show: j = Json{{"show", FieldCodec<ObjectRef>::save(c.object)}}; break;
         case ButtonCall::Kind::Hide: j = Json{{"hide", FieldCodec<ObjectRef>::save(c.object)}}; break;

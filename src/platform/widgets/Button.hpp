@@ -74,5 +74,4 @@ private:
     std::int64_t lastClickFrame_ = -1;
 };
 
-
 }  // namespace platform

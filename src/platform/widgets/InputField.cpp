@@ -26,10 +26,14 @@ std::size_t characterAt(std::string_view s, std::size_t at) {
     const unsigned char c = b(0);
     std::size_t n = 0;
     if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
+    else
+        return 0;
     if (at + n > s.size()) return 0;
     for (std::size_t i = 1; i < n; ++i)
         if (!continuation(b(i))) return 0;
@@ -44,7 +48,8 @@ std::size_t characterAt(std::string_view s, std::size_t at) {
 }  // namespace
 
 std::size_t utf8Length(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !continuation(static_cast<unsigned char>(c)); }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return !continuation(static_cast<unsigned char>(c)); }));
 }
 
 std::size_t utf8Next(std::string_view s, std::size_t at) {
@@ -77,7 +82,8 @@ std::string fieldText(std::string_view typed, std::size_t limit) {
             continue;
         }
         const auto c = static_cast<unsigned char>(typed[i]);
-        const bool control = (n == 1 && (c < 0x20 || c == 0x7F)) || (n == 2 && c == 0xC2 && static_cast<unsigned char>(typed[i + 1]) < 0xA0);
+        const bool control = (n == 1 && (c < 0x20 || c == 0x7F)) ||
+                             (n == 2 && c == 0xC2 && static_cast<unsigned char>(typed[i + 1]) < 0xA0);
         if (!control) {
             out.append(typed.substr(i, n));
             ++characters;

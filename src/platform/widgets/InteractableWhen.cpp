@@ -17,8 +17,7 @@ float numberAt(const ObjectRef& object, const std::string& component, const std:
         const FieldInfo* f = c->classInfo().field(field);
         if (!f) throw MissingReferenceError(component + " has no field '" + field + "'");
         const Json value = f->save(*c);
-        if (!value.is_number())
-            throw MissingReferenceError(component + "." + field + " is not a number");
+        if (!value.is_number()) throw MissingReferenceError(component + "." + field + " is not a number");
         return value.get<float>();
     }
     throw MissingReferenceError("object '" + o.path() + "' has no " + component);

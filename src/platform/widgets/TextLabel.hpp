@@ -21,5 +21,4 @@ class TextLabel : public Component {
     int order = 0;
 };
 
-
 }  // namespace platform

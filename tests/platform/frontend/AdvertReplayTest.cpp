@@ -181,8 +181,10 @@ TEST(AdvertReplay, ABadAdvertSettingIsNamedAndTheDefaultKept) {
 TEST(AdvertReplay, ADamagedAdvertInARecordingIsRefusedNamingTheLine) {
     TemporaryFolder files;
     const std::string file = files.path() + "/bad.jsonl";
-    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {}})" << "\n"
-                        << R"({"dt": 0.016, "axes": [0, 0], "adverts": [{"finish": "maybe"}]})" << "\n";
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {}})"
+                        << "\n"
+                        << R"({"dt": 0.016, "axes": [0, 0], "adverts": [{"finish": "maybe"}]})"
+                        << "\n";
     try {
         InputRecording::read(file);
         FAIL() << "read";

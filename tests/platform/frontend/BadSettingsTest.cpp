@@ -20,7 +20,9 @@ struct Row {
     std::string expected;
 };
 
-std::string deep(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string deep(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ TEST(BadSettings, EachBrokenFileGivesOneNamedMessageAndTheDefaults) {
         {R"({"volume": 1e400})", "settings.json: number overflow parsing '1e400' - using the default settings"},
         {R"({"volume": "nan"})", "settings.json: \"volume\" must be a number from 0 to 1, got \"nan\" - using 0.8"},
         {R"({"touchScale": 1e39})", "settings.json: \"touchScale\" is 1e+39, outside 0.5 to 2 - using 1"},
-        {R"({"font": ")" + notAFont + R"("})", "settings.json: \"font\": \"" + notAFont + "\" is not a TrueType font - using /usr/share/fonts"},
+        {R"({"font": ")" + notAFont + R"("})",
+         "settings.json: \"font\": \"" + notAFont + "\" is not a TrueType font - using /usr/share/fonts"},
         {R"({"font": ")" + data.path() + R"("})", "settings.json: \"font\": no file at"},
         {R"({"font": "/dev/zero"})", "settings.json: \"font\": no file at \"/dev/zero\""},
         {R"({"viewHeight": [)" + std::string(100000, '1') + "]}", "settings.json: number overflow parsing '11111111"},
@@ -64,8 +67,9 @@ TEST(BadSettings, AFolderOrFifoInTheSettingsPlaceIsNamedAndNeverWaitedOn) {
         std::vector<std::string> messages;
         Settings::loadOrCreate(data.path(), messages);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find(path + ": cannot be read (it is " + (fifo ? "not a regular file" : "a folder") + ")"),
-                  std::string::npos)
+        EXPECT_NE(
+            messages[0].find(path + ": cannot be read (it is " + (fifo ? "not a regular file" : "a folder") + ")"),
+            std::string::npos)
             << messages[0];
     }
 }

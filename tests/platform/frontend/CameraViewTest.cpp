@@ -28,7 +28,8 @@ std::string scene(const std::string& mover, const std::string& cameraFields) {
       {"name": "Hero", "position": [5, -3, 0], "components": {"SpriteRenderer": {"sprite": "square", "color": "#ff00ff"}}},
       {"name": "Effect"},
       {"name": "Camera", "position": [0, 0, -10],
-       "components": {")" + mover + R"(": )" + moverFields + R"(, "Animator": {}, "Camera": )" + cameraFields + R"(}},
+       "components": {")" +
+           mover + R"(": )" + moverFields + R"(, "Animator": {}, "Camera": )" + cameraFields + R"(}},
       {"name": "ScreenShack", "tag": "screenShack", "components": {"Shake": {"cameraAnime": "/Camera"}}}
     ]})";
 }
@@ -70,8 +71,8 @@ TEST(CameraView, AnUndrivenCameraKeepsWhereItBeganAndItsHeightSetsTheZoom) {
         float unitsHigh;
     } cases[] = {{"{}", Settings{}.viewHeight}, {R"({"height": 6})", 6.0f}, {R"({"height": 24})", 24.0f}};
     for (const auto& c : cases) {
-        Rig r(std::string(R"({"objects": [{"name": "Camera", "position": [1, 2, -10], "components": {"Camera": )") + c.fields +
-              "}}]}");
+        Rig r(std::string(R"({"objects": [{"name": "Camera", "position": [1, 2, -10], "components": {"Camera": )") +
+              c.fields + "}}]}");
         r.frame();
         r.stage.object("/Camera").setPosition({7, 7, -10});  // nothing places the view
         r.frame();
@@ -91,7 +92,9 @@ TEST(CameraView, ShakeThrowsTheViewAndDiesDownOnUnscaledTimeEvenWhenPaused) {
         float timeScale;
         double frame;
         float seconds;  // how long the view shakes
-    } cases[] = {{1.0f, 1.0 / 60.0, 0.3f}, {0.0f, 1.0 / 60.0, 0.3f}, {1.0f, 1.0 / 30.0, 0.3f},
+    } cases[] = {{1.0f, 1.0 / 60.0, 0.3f},
+                 {0.0f, 1.0 / 60.0, 0.3f},
+                 {1.0f, 1.0 / 30.0, 0.3f},
                  // A stalled frame counts as a third of a second: the shake is over at once.
                  {1.0f, 5.0, 1.0f / 3.0f}};
     for (const auto& c : cases) {

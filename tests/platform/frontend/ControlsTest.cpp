@@ -145,7 +145,9 @@ TEST(Controls, ThePauseKeyClicksTheButtonBindingItWhateverItsName) {
     const auto sceneWith = [](const char* name, const char* key) {
         return std::string(R"({"objects": [{"name": "Canvas", "children": [
           {"name": "PauseLike", "components": {"Button": {"anchor": [0, 1], "size": [100, 100], "offset": [80, -80]}}},
-          {"name": ")") + name + R"(", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80], "key": ")" +
+          {"name": ")") +
+               name +
+               R"(", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80], "key": ")" +
                key + R"("}}}]}]})";
     };
     SDL_Event start{};

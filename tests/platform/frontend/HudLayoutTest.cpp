@@ -69,9 +69,10 @@ TEST(HudLayout, ASevenDigitPurseGrowsLeftAwayFromItsIconAndThePauseButton) {
     const int row = static_cast<int>(46 * s);
     const Rect pause = screen.widgetRect({1, 1}, {100, 100}, {-80, -70});
     // Between the points label in the middle and the pause button's own "II".
-    const auto [left, right] = whiteSpan(p, row - 8, row + 8, 640 + static_cast<int>(40 * s), static_cast<int>(pause.x));
+    const auto [left, right] =
+        whiteSpan(p, row - 8, row + 8, 640 + static_cast<int>(40 * s), static_cast<int>(pause.x));
     ASSERT_GE(left, 0);
-    EXPECT_LT(right, static_cast<int>(icon.x));  // never into the icon, let alone the pause button
+    EXPECT_LT(right, static_cast<int>(icon.x));        // never into the icon, let alone the pause button
     EXPECT_GT(left, 640 + static_cast<int>(180 * s));  // and clear of the points markers
 }
 
@@ -103,7 +104,10 @@ TEST(HudLayout, TheHubHintFitsA43ScreenAndSpeaksOfTheDeviceInUse) {
         int lit = 0;
         for (int y = row - 6; y <= row + 6; ++y) {
             // Nothing of the hint at the very edges: it is whole on the screen.
-            const auto edge = [&](int x) { const auto c = p->at(x, y); return c[2] > 150 && c[0] > 110; };
+            const auto edge = [&](int x) {
+                const auto c = p->at(x, y);
+                return c[2] > 150 && c[0] > 110;
+            };
             EXPECT_FALSE(edge(1) || edge(w - 2)) << y;
             for (int x = 0; x < w; ++x) lit += p->at(x, y)[2] > 150 ? 1 : 0;
         }

@@ -100,8 +100,15 @@ TEST(InputField, LineBreaksAndBrokenBytesNeverEnterTheField) {
     };
     platform::Stage s(scene);
     auto& field = s.get<platform::InputField>("/Code");
-    for (const Case& c : {Case{"a\nb", "ab"}, Case{"a\tb\r", "ab"}, Case{"a\xff" "b", "ab"}, Case{"\xe2\x82", ""},
-                          Case{"\xc0\xaf" "x", "x"}, Case{"\xed\xa0\x80", ""}, Case{"ok\xc2\x85", "ok"}, Case{"1234567", "123456"}}) {
+    for (const Case& c : {Case{"a\nb", "ab"}, Case{"a\tb\r", "ab"},
+                          Case{"a\xff"
+                               "b",
+                               "ab"},
+                          Case{"\xe2\x82", ""},
+                          Case{"\xc0\xaf"
+                               "x",
+                               "x"},
+                          Case{"\xed\xa0\x80", ""}, Case{"ok\xc2\x85", "ok"}, Case{"1234567", "123456"}}) {
         field.setText(c.typed);
         EXPECT_EQ(field.text, c.kept) << c.typed;
     }

@@ -50,9 +50,7 @@ TEST(PoseTable, EntriesStretchAndLeanTheSpriteWhileTheirParameterIsOverTheBar) {
         float tilt;
         int across, up;
     } cases[] = {
-        {false, 0.0f, 60, 60},
-        {true, 0.0f, 30, 90},
-        {false, 0.25f, 60, 60},  // not over the bar
+        {false, 0.0f, 60, 60},  {true, 0.0f, 30, 90}, {false, 0.25f, 60, 60},  // not over the bar
         {false, 1.0f, 85, 85},   // a square turned 45 degrees: its diagonal, 60 x 1.41
         {false, 3.0f, 85, 85},   // a full lean at 1 and beyond
         {false, -1.0f, 85, 85},  // the parameter's size counts
@@ -109,14 +107,18 @@ TEST(PoseTable, ABadTableIsRefusedAtLoadNamingTheObjectAndTheEntry) {
         const char* expected;
     } cases[] = {
         {R"({"parameter": "x", "lean": 5})", "Animator.poses: expected a list of poses"},
-        {R"([{"parameter": "x", "stretch": [1, 0]}])", "Animator.poses: entry 0: stretch: expected width and height factors above 0"},
+        {R"([{"parameter": "x", "stretch": [1, 0]}])",
+         "Animator.poses: entry 0: stretch: expected width and height factors above 0"},
         {R"([{"parameter": "x", "stretch": [1]}])", "Animator.poses: entry 0: stretch: expected"},
-        {R"([{"parameter": "x", "lean": 5}, {"parameter": "", "lean": 5}])", "Animator.poses: entry 1: parameter: expected the name"},
-        {R"([{"lean": 5}])", "Animator.poses: entry 0: parameter: expected the name of an animation parameter, got nothing"},
+        {R"([{"parameter": "x", "lean": 5}, {"parameter": "", "lean": 5}])",
+         "Animator.poses: entry 1: parameter: expected the name"},
+        {R"([{"lean": 5}])",
+         "Animator.poses: entry 0: parameter: expected the name of an animation parameter, got nothing"},
         {R"([{"parameter": "x", "bend": 3}])", "Animator.poses: entry 0: unknown key 'bend'"},
         {R"([{"parameter": "x"}])", "Animator.poses: entry 0: gives no bob, lean, stretch or wiggle"},
         {R"([{"parameter": "x", "bob": 0.1}])", "Animator.poses: entry 0: bob and bobRate: give both or neither"},
-        {R"([{"parameter": "x", "wiggleRate": 3}])", "Animator.poses: entry 0: wiggle and wiggleRate: give both or neither"},
+        {R"([{"parameter": "x", "wiggleRate": 3}])",
+         "Animator.poses: entry 0: wiggle and wiggleRate: give both or neither"},
         {R"([{"parameter": "x", "lean": "far"}])", "Animator.poses: entry 0: lean: expected a number"},
         {R"([{"parameter": "x", "wiggle": 400, "wiggleRate": 1}])", "Animator.poses: entry 0: wiggle: 400"},
         {R"([{"parameter": "x", "above": -1, "lean": 1}])", "Animator.poses: entry 0: above: -1"},
@@ -124,8 +126,8 @@ TEST(PoseTable, ABadTableIsRefusedAtLoadNamingTheObjectAndTheEntry) {
         {R"(["x"])", "Animator.poses: entry 0: expected {\"parameter\": name, ...}"},
     };
     for (const auto& c : cases) {
-        const std::string text = std::string(R"({"objects": [{"name": "Runner", "components": {"Animator": {"poses": )") +
-                                 c.poses + "}}}]}";
+        const std::string text =
+            std::string(R"({"objects": [{"name": "Runner", "components": {"Animator": {"poses": )") + c.poses + "}}}]}";
         try {
             Stage s(text);
             ADD_FAILURE() << "loaded: " << c.poses;

@@ -128,16 +128,20 @@ TEST(RecordReplay, TheExecutableReplaysARecordingHeadless) {
 TEST(RecordReplay, BadRecordingsAreNamedByLine) {
     TemporaryFolder files;
     const std::string file = files.path() + "/bad.jsonl";
-    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0})" "\n"
-                        << R"({"dt": 0.016, "axes": [0, 0], "press": ["Jump"]})" "\n"
-                        << R"({"dt": 0.016, "axes": [0], "press": ["Jump"]})" "\n";
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0})"
+                           "\n"
+                        << R"({"dt": 0.016, "axes": [0, 0], "press": ["Jump"]})"
+                           "\n"
+                        << R"({"dt": 0.016, "axes": [0], "press": ["Jump"]})"
+                           "\n";
     try {
         InputRecording::read(file);
         FAIL() << "read a bad recording";
     } catch (const platform::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("bad.jsonl:3"), std::string::npos) << e.what();
     }
-    std::ofstream(file) << R"({"dt": 0.016})" "\n";
+    std::ofstream(file) << R"({"dt": 0.016})"
+                           "\n";
     EXPECT_THROW(InputRecording::read(file), platform::ContentError);
 }
 
@@ -176,8 +180,10 @@ TEST(RecordReplay, OutOfRangeNumbersAreRefusedNotConverted) {
             EXPECT_NE(std::string(e.what()).find(std::string("odd.jsonl") + line), std::string::npos) << e.what();
         }
     }
-    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 4294967295, "scene": 1})" "\n"
-                        << R"({"dt": 1, "axes": [-1, 1]})" "\n";
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 4294967295, "scene": 1})"
+                           "\n"
+                        << R"({"dt": 1, "axes": [-1, 1]})"
+                           "\n";
     const InputRecording edge = InputRecording::read(file);
     EXPECT_EQ(edge.seed, 4294967295u);
     EXPECT_EQ(edge.frames.at(0).vertical, 1.0f);

@@ -67,7 +67,8 @@ TEST(Screenshot, SpriteColourAtItsProjectedPosition) {
 }
 
 TEST(Screenshot, UnknownSpriteNameIsATintedSquare) {
-    Stage s(sceneWith(R"({"name": "Odd", "components": {"SpriteRenderer": {"sprite": "no-such-picture", "color": "#0000ff"}}})"));
+    Stage s(sceneWith(
+        R"({"name": "Odd", "components": {"SpriteRenderer": {"sprite": "no-such-picture", "color": "#0000ff"}}})"));
     s.step();
     const Drawn d = draw(s);
     EXPECT_TRUE(near(at(d, d.view.toScreen({0.4f, 0.4f, 0})), {0, 0, 255}));  // square corners, not a circle's
@@ -94,14 +95,14 @@ TEST_P(ScreenshotFlips, TriangleTipShowsTheWholeTransform) {
     EXPECT_FALSE(sample(tip * 1.1f + side * 0.9f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, ScreenshotFlips,
-    ::testing::Values(FlipCase{R"("scale": [3, 3, 1])", {0, 1}},
-                      FlipCase{R"("rotation": 180, "scale": [3, 3, 1])", {0, -1}},
-                      FlipCase{R"("rotation": [1, 0, 0, 0], "scale": [3, 3, 1])", {0, -1}},  // 180 degrees about x
-                      FlipCase{R"("rotation": 90, "scale": [3, 3, 1])", {-1, 0}},
-                      FlipCase{R"("rotation": 90, "scale": [3, -3, 1])", {1, 0}},
-                      FlipCase{R"("rotation": 90, "scale": [-3, 3, 1])", {-1, 0}}));
+INSTANTIATE_TEST_SUITE_P(Turns, ScreenshotFlips,
+                         ::testing::Values(FlipCase{R"("scale": [3, 3, 1])", {0, 1}},
+                                           FlipCase{R"("rotation": 180, "scale": [3, 3, 1])", {0, -1}},
+                                           FlipCase{R"("rotation": [1, 0, 0, 0], "scale": [3, 3, 1])",
+                                                    {0, -1}},  // 180 degrees about x
+                                           FlipCase{R"("rotation": 90, "scale": [3, 3, 1])", {-1, 0}},
+                                           FlipCase{R"("rotation": 90, "scale": [3, -3, 1])", {1, 0}},
+                                           FlipCase{R"("rotation": 90, "scale": [-3, 3, 1])", {-1, 0}}));
 
 TEST(Screenshot, LargerDepthIsDrawnBehindThenOrderDecides) {
     Stage s(sceneWith(R"({"name": "Far", "position": [0, 0, 5],
@@ -216,11 +217,12 @@ TEST(Screenshot, TheExecutableWritesTheLastFrameAsAPng) {
     fs::create_directories(fs::path(content.path()) / "scenes");
     std::ofstream(fs::path(content.path()) / "build.json") << R"({"scenes": ["scenes/a.json", "scenes/b.json"]})";
     std::ofstream(fs::path(content.path()) / "scenes" / "a.json") << R"({"objects": []})";
-    std::ofstream(fs::path(content.path()) / "scenes" / "b.json")
-        << sceneWith(R"({"name": "Red", "scale": [4, 4, 1], "components": {"SpriteRenderer": {"sprite": "square", "color": "#ff0000"}}})");
+    std::ofstream(fs::path(content.path()) / "scenes" / "b.json") << sceneWith(
+        R"({"name": "Red", "scale": [4, 4, 1], "components": {"SpriteRenderer": {"sprite": "square", "color": "#ff0000"}}})");
     const std::string png = data.path() + "/shot.png";
-    const std::string cmd = std::string(ARCWOOD_EXE) + " --screenshot " + png + " --scene 1 --frames 3 --size 320x180 --content " +
-                            content.path() + " --data-dir " + data.path() + " 2>&1";
+    const std::string cmd = std::string(ARCWOOD_EXE) + " --screenshot " + png +
+                            " --scene 1 --frames 3 --size 320x180 --content " + content.path() + " --data-dir " +
+                            data.path() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const Picture p = loadPng(png);
     EXPECT_EQ(p.width, 320);
