@@ -3,7 +3,7 @@
 // more than the file could back.
 
 #include "platform/nrbf/Nrbf.hpp"
-#include "platform/NrbfTestBytes.hpp"
+#include "platform/nrbf/NrbfTestBytes.hpp"
 
 #include <gtest/gtest.h>
 

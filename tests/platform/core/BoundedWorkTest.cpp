@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/run/Stage.hpp"
 
 using platform::Stage;

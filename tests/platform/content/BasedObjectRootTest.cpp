@@ -2,7 +2,7 @@
 // template object nested in another is its own "~".
 #include <gtest/gtest.h>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/run/Stage.hpp"
 
 using platform::Stage;

@@ -2,7 +2,7 @@
 // including the end of a contact when one side is destroyed or deactivated.
 #include <gtest/gtest.h>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/run/Stage.hpp"
 

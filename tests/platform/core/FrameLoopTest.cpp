@@ -2,7 +2,7 @@
 // destroys at the end of the frame, inactive objects, and hooks that fail alone.
 #include <gtest/gtest.h>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/run/Stage.hpp"
 
 #include <memory>

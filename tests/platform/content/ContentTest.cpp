@@ -2,7 +2,7 @@
 // file, the object and the field, with nothing of the scene left behind.
 #include <gtest/gtest.h>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/run/Stage.hpp"
 

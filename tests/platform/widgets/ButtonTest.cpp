@@ -2,7 +2,7 @@
 // that run only when an earlier action of the same click changed a watched field.
 #include <gtest/gtest.h>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/run/Stage.hpp"
 

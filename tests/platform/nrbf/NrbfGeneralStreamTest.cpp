@@ -3,7 +3,7 @@
 
 #include "platform/nrbf/Nrbf.hpp"
 #include "platform/nrbf/NrbfRoundTrip.hpp"
-#include "platform/NrbfTestBytes.hpp"
+#include "platform/nrbf/NrbfTestBytes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/content/Dump.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"

@@ -2,7 +2,7 @@
 // by every build, with or without clang.
 
 #include "platform/nrbf/NrbfRoundTrip.hpp"
-#include "platform/NrbfTestBytes.hpp"
+#include "platform/nrbf/NrbfTestBytes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Recorder.hpp"
+#include "platform/Recorder.hpp"
 #include "platform/run/Stage.hpp"
 
 using platform::Quat;
