@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "TempFolder.hpp"
 #include "platform/run/Stage.hpp"
 
 using platform::Content;
@@ -163,10 +164,9 @@ namespace {
 // A content folder on disk: build.json, one scene and shared template files.
 class ContentFolder : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("arcwood-content-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const TempFolder temp{"arcwood-content"};
+    const fs::path folder = temp.path();
     void SetUp() override { fs::create_directories(folder / "templates"); }
-    void TearDown() override { fs::remove_all(folder); }
     void write(const std::string& rel, const std::string& text) {
         std::ofstream(folder / rel, std::ios::binary) << text;
     }

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
+#include "TempFolder.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/Session.hpp"
 
@@ -18,8 +17,7 @@ TEST(Fullscreen, F11AndBackKeepThePictureFittedToTheWindow) {
     SessionOptions options;
     options.scene = 1;
     options.echoLog = false;
-    const auto folder = std::filesystem::temp_directory_path() / ("arcwood-fullscreen-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TempFolder folder{"arcwood-fullscreen"};
     options.dataDir = folder.string();
     Session session(options);
     FrontEnd front(session, Settings{});
@@ -39,5 +37,4 @@ TEST(Fullscreen, F11AndBackKeepThePictureFittedToTheWindow) {
     EXPECT_EQ(wh, 600);
     EXPECT_EQ(pw, ww);
     EXPECT_EQ(ph, wh);
-    std::filesystem::remove_all(folder);
 }

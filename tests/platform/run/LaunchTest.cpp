@@ -2,12 +2,11 @@
 // give the same dump from the simulator, a stage, a session and an offscreen run.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "TempFolder.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/content/Dump.hpp"
 #include "platform/run/Launch.hpp"
@@ -18,23 +17,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace fe = platform::frontend;
-
-/// A fresh folder under the temporary folder, removed at the end of the test.
-struct Scratch {
-    fs::path path;
-    explicit Scratch(const std::string& name)
-        : path(fs::temp_directory_path() / ("arcwood-launch-" + std::to_string(::getpid()) + "-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string sub(const std::string& name) const { return (path / name).string(); }
-};
 
 const char* const demoScript = R"([
   {"frame": 0, "axis": {"Horizontal": 1, "Vertical": -0.5}},
@@ -58,10 +41,10 @@ const Case cases[] = {
     {"hub", 0, 11, 30, ""},
 };
 
-std::string scriptFor(const Case& c, const Scratch& scratch) {
+std::string scriptFor(const Case& c, const TempFolder& scratch) {
     if (*c.contentScript) return platform::defaultContentFolder() + "/scripts/" + c.contentScript;
     if (c.scene != 4) return {};
-    const std::string file = scratch.sub("demo-script.json");
+    const std::string file = (scratch / "demo-script.json").string();
     std::ofstream(file) << demoScript;
     return file;
 }
@@ -76,7 +59,7 @@ platform::Json withoutSnapshots(platform::Json dump) {
 TEST(Launch, EveryEntryPointGivesTheSameDumpForOneSceneSeedAndScript) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(c.name);
+        const TempFolder scratch{std::string("arcwood-launch-") + c.name};
         const std::string script = scriptFor(c, scratch);
         const double dt = 1.0 / 60.0;
 
@@ -85,7 +68,7 @@ TEST(Launch, EveryEntryPointGivesTheSameDumpForOneSceneSeedAndScript) {
         sim.seed = c.seed;
         sim.frames = c.frames;
         sim.dt = dt;
-        sim.dataDir = scratch.sub("simulator");
+        sim.dataDir = (scratch / "simulator").string();
         sim.scriptFile = script;
         const platform::Json simulated = withoutSnapshots(platform::runHeadless(sim));
 
@@ -97,14 +80,14 @@ TEST(Launch, EveryEntryPointGivesTheSameDumpForOneSceneSeedAndScript) {
         stage.step(c.frames, dt);
         EXPECT_EQ(platform::dumpState(stage.engine), simulated) << "stage";
 
-        fe::SessionOptions session{c.scene, c.seed, scratch.sub("session"), "", script, false};
+        fe::SessionOptions session{c.scene, c.seed, (scratch / "session").string(), "", script, false};
         fe::Session s(session);
         fe::FrameInput input;
         input.dt = dt;
         for (int f = 0; f < c.frames; ++f) s.runFrame(input);
         EXPECT_EQ(platform::dumpState(s.engine), simulated) << "session";
 
-        session.dataDir = scratch.sub("offscreen");
+        session.dataDir = (scratch / "offscreen").string();
         fe::Session shown(session);
         fe::OffscreenOptions off;
         off.frames = c.frames;
@@ -118,11 +101,11 @@ TEST(Launch, EveryEntryPointGivesTheSameDumpForOneSceneSeedAndScript) {
 
 TEST(Launch, StartsAsAFreshProcessWhateverRanBefore) {
     // A run that changed the statics (points, the time scale) does not reach into the next one.
-    const Scratch scratch("fresh");
+    const TempFolder scratch{"arcwood-launch-fresh"};
     platform::LaunchOptions start;
     start.scene = 1;
     start.seed = 3;
-    start.dataDir = scratch.sub("first");
+    start.dataDir = (scratch / "first").string();
     platform::Json first;
     {
         platform::Launch run(start);
@@ -131,7 +114,7 @@ TEST(Launch, StartsAsAFreshProcessWhateverRanBefore) {
     }
     {
         platform::LaunchOptions other = start;
-        other.dataDir = scratch.sub("spoiler");
+        other.dataDir = (scratch / "spoiler").string();
         other.scriptFile = platform::defaultContentFolder() + "/scripts/level-complete.json";
         platform::Launch spoiler(other);
         for (int f = 0; f < 150; ++f) {
@@ -139,7 +122,7 @@ TEST(Launch, StartsAsAFreshProcessWhateverRanBefore) {
             spoiler.runFrame(1.0 / 60.0);
         }
     }
-    start.dataDir = scratch.sub("second");
+    start.dataDir = (scratch / "second").string();
     platform::Launch again(start);
     for (int f = 0; f < 60; ++f) again.runFrame(1.0 / 60.0);
     EXPECT_EQ(platform::dumpState(again.engine), first);
@@ -147,23 +130,23 @@ TEST(Launch, StartsAsAFreshProcessWhateverRanBefore) {
 }
 
 TEST(Launch, ABadScriptOrSceneIsAClearError) {
-    const Scratch scratch("bad");
+    const TempFolder scratch{"arcwood-launch-bad"};
     struct Bad {
         int scene;
         std::string script;
         const char* says;
     };
-    std::ofstream(scratch.sub("broken.json")) << R"([{"frame": 0, "bogus": 1}])";
+    std::ofstream(scratch / "broken.json") << R"([{"frame": 0, "bogus": 1}])";
     const Bad bads[] = {
         {99, "", "no scene has build index 99"},
-        {4, scratch.sub("missing.json"), "missing.json: cannot be read"},
-        {4, scratch.sub("broken.json"), "broken.json: step 0: unknown key 'bogus'"},
+        {4, (scratch / "missing.json").string(), "missing.json: cannot be read"},
+        {4, (scratch / "broken.json").string(), "broken.json: step 0: unknown key 'bogus'"},
     };
     for (const Bad& b : bads) {
         platform::LaunchOptions start;
         start.scene = b.scene;
         start.scriptFile = b.script;
-        start.dataDir = scratch.sub("data");
+        start.dataDir = (scratch / "data").string();
         try {
             platform::Launch run(start);
             ADD_FAILURE() << "no error for " << b.says;

@@ -3,12 +3,13 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <sys/wait.h>
+
+#include "TempFolder.hpp"
 #include "platform/content/Template.hpp"
 
 namespace {
@@ -29,8 +30,9 @@ RunResult runArcwood(const std::string& args) {
     return {WEXITSTATUS(status), out};
 }
 
-std::string tempFile(const std::string& name, const std::string& text) {
-    const auto p = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+/// Writes a file in the test's folder; its path.
+std::string writeFile(const TempFolder& folder, const std::string& name, const std::string& text) {
+    const auto p = folder / name;
     std::ofstream(p) << text;
     return p.string();
 }
@@ -45,9 +47,9 @@ const char* const script = R"([
 }  // namespace
 
 TEST(Simulator, SameInputsGiveAByteIdenticalDump) {
-    const std::string s = tempFile("arcwood-sim-script.json", script);
-    const std::string data =
-        (std::filesystem::temp_directory_path() / ("arcwood-sim-data-" + std::to_string(::getpid()))).string();
+    const TempFolder folder{"arcwood-sim"};
+    const std::string s = writeFile(folder, "script.json", script);
+    const std::string data = (folder / "data").string();
     const std::string args =
         "--headless --scene 4 --frames 90 --seed 7 --data-dir " + data + " --script " + s + " --dump -";
     const RunResult a = runArcwood(args);
@@ -88,9 +90,10 @@ TEST(Simulator, FlagsAreCheckedAndExplained) {
 }
 
 TEST(Simulator, ABadScriptStepIsNamed) {
+    const TempFolder folder{"arcwood-sim-bad"};
     const std::string s =
-        tempFile("arcwood-bad-script.json",
-                 R"([{"frame": 1, "set": {"object": "/Nobody", "component": "X", "field": "y", "value": 1}}])");
+        writeFile(folder, "bad-script.json",
+                  R"([{"frame": 1, "set": {"object": "/Nobody", "component": "X", "field": "y", "value": 1}}])");
     const RunResult r = runArcwood("--headless --scene 4 --frames 5 --script " + s);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("step 0: no object at '/Nobody'"), std::string::npos) << r.out;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "TempFolder.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/run/Simulator.hpp"
 
@@ -14,9 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 platform::Json runHub(const std::string& script, std::int64_t frames) {
-    std::random_device rd;
-    const fs::path folder = fs::temp_directory_path() / ("arcwood-adverts-sim-" + std::to_string(rd()));
-    fs::remove_all(folder);
+    const TempFolder folder{"arcwood-adverts-sim"};
     fs::create_directories(folder / "data");
     std::ofstream(folder / "script.json") << script;
     platform::SimulatorOptions o;
@@ -24,9 +22,7 @@ platform::Json runHub(const std::string& script, std::int64_t frames) {
     o.frames = frames;
     o.dataDir = (folder / "data").string();
     o.scriptFile = (folder / "script.json").string();
-    platform::Json dump = platform::runHeadless(o);
-    fs::remove_all(folder);
-    return dump;
+    return platform::runHeadless(o);
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // folder the host prefers, then the working folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "TempFolder.hpp"
 #include "platform/services/DataFolder.hpp"
 #include "platform/services/Host.hpp"
 
@@ -55,8 +54,7 @@ private:
 }  // namespace
 
 TEST(DataFolder, TheFlagThenTheVariableThenTheHostsFolder) {
-    const fs::path base = fs::temp_directory_path() / ("arcwood-datafolder-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const TempFolder base{"arcwood-datafolder"};
     const std::string flag = (base / "flag").string();
     const std::string variable = (base / "variable").string();
     const std::string preferred = (base / "preferred").string();
@@ -85,11 +83,11 @@ TEST(DataFolder, TheFlagThenTheVariableThenTheHostsFolder) {
         EXPECT_EQ(host.asked > 0, c.hostAsked);
         EXPECT_TRUE(fs::is_directory(c.chosen));
     }
-    fs::remove_all(base);
 }
 
 TEST(DataFolder, TheInstalledHostIsTheOneAsked) {
-    const fs::path folder = fs::temp_directory_path() / ("arcwood-datafolder-host-" + std::to_string(::getpid()));
+    const TempFolder base{"arcwood-datafolder-host"};
+    const fs::path folder = base / "data";
     const DataDirVariable env(std::nullopt);
     const FakeHost fake(folder.string());
     const platform::Host* before = platform::installHost(&fake);
@@ -100,5 +98,4 @@ TEST(DataFolder, TheInstalledHostIsTheOneAsked) {
     if (!before) {
         EXPECT_TRUE(platform::host().preferredDataFolder().empty());
     }
-    fs::remove_all(folder);
 }
