@@ -8,28 +8,20 @@
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/mana.hpp"
-#include "platform/content/Content.hpp"
+#include "menus/LevelPlayHelpers.hpp"
 #include "platform/widgets/TextLabel.hpp"
 
 using namespace ads_testing;
 
 namespace {
 
-struct Game {
-    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
-
-    explicit Game(const std::string& dataFolder = {}) {
-        if (!dataFolder.empty()) stage.engine.dataFolder = dataFolder;
-        stage.step();
-    }
-    void press(const std::string& path) {
-        click(stage, path);
-        stage.step();
-    }
+/// A new game's hub, or a later run's on the data folder it left.
+struct Game : HubPlay {
+    explicit Game(const std::string& dataFolder = {}) : HubPlay(Player::newcomer, dataFolder) {}
     /// Waits for the advert, starts it from a hub button and watches it to the end.
     void watchFrom(const std::string& button) {
         waitForAdvert();
-        press(button);
+        click(button);
         advert(stage, R"({"finish": "finished"})");
         stage.step();
     }
@@ -39,9 +31,9 @@ struct Game {
         stage.step();  // the buttons hear of it at the start of the next frame
     }
     void toLevelAndBack() {
-        press("/Canvas/Arena");
+        click("/Canvas/Arena");
         stage.step();
-        press("/Canvas/PauseMenu/StartCard/Start");
+        click("/Canvas/PauseMenu/StartCard/Start");
         call(stage, "/Canvas/HealthBar", "health", "theEnd");
         stage.step(2);
         ASSERT_EQ(stage.engine.sceneIndex(), 0);
@@ -71,7 +63,7 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
     const std::string kept = keptFolder.string();
     {
         Game g;
-        g.press("/Canvas/StartCard");
+        g.click("/Canvas/StartCard");
         EXPECT_FALSE(g.stage.get<platform::Button>("/Canvas/Adverts/MaxHealth").interactable);
         g.watchFrom("/Canvas/Adverts/MaxHealth");
         g.watchFrom("/Canvas/Adverts/Speed");
@@ -84,9 +76,9 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
         EXPECT_EQ(g.stage.get<platform::TextLabel>("/Canvas/Adverts/Bonus").text,
                   "Advert bonus:\n+50 max health\n+200 speed");
 
-        g.press("/Canvas/Arena");
+        g.click("/Canvas/Arena");
         g.stage.step();
-        g.press("/Canvas/PauseMenu/StartCard/Start");
+        g.click("/Canvas/PauseMenu/StartCard/Start");
         EXPECT_EQ(g.stage.get<arcwood::health>("/Canvas/HealthBar").maxHealth, 150.0f);
         EXPECT_EQ(arcwood::health::HP, 150.0f);
         EXPECT_EQ(arcwood::mana::MP, 50.0f);
@@ -110,9 +102,9 @@ TEST(AdvertsInTheGame, BonusesReachTheArenaAndOutliveSceneChangesButNotTheProces
 
 TEST(AdvertsInTheGame, AHubVisitedThreeTimesStillGrantsOncePerAdvert) {
     Game g;
-    g.press("/Canvas/StartCard");
+    g.click("/Canvas/StartCard");
     for (int visit = 0; visit < 3; ++visit) g.toLevelAndBack();
-    g.press("/Canvas/StartCard");
+    g.click("/Canvas/StartCard");
     g.watchFrom("/Canvas/Adverts/MaxHealth");
     EXPECT_EQ(arcwood::health::adsHealth, 50.0f);
     EXPECT_EQ(g.stage.engine.adverts.state(g.stage.engine)["listeners"], 4);
@@ -120,13 +112,13 @@ TEST(AdvertsInTheGame, AHubVisitedThreeTimesStillGrantsOncePerAdvert) {
 
 TEST(AdvertsInTheGame, TheOfferButtonShowsOneOfferAndCloseHidesIt) {
     Game g;
-    g.press("/Canvas/StartCard");
-    g.press("/Canvas/Adverts/Offer");
+    g.click("/Canvas/StartCard");
+    g.click("/Canvas/Adverts/Offer");
     EXPECT_TRUE(g.stage.object("/Canvas/Adverts/OfferMenu").activeInHierarchy());
     int offers = 0;
     for (const char* o : {"Coins", "Jems", "HealthPotion", "ManaPotion"})
         offers += g.stage.object(std::string("/Canvas/Adverts/OfferMenu/") + o).activeSelf();
     EXPECT_EQ(offers, 1);
-    g.press("/Canvas/Adverts/OfferMenu/Close");
+    g.click("/Canvas/Adverts/OfferMenu/Close");
     EXPECT_FALSE(g.stage.object("/Canvas/Adverts/OfferMenu").activeInHierarchy());
 }

@@ -4,11 +4,8 @@
 #include "control/wapenType.hpp"
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
-#include "platform/widgets/Button.hpp"
-#include "platform/content/Content.hpp"
-#include "platform/run/Simulator.hpp"
+#include "menus/LevelPlayHelpers.hpp"
 #include "platform/view/SoundSource.hpp"
-#include "platform/run/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
@@ -17,19 +14,10 @@ using arcwood::heroStats;
 
 namespace {
 
-struct Game {
-    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
-    Game() {
-        stage.useTemporaryDataFolder();
-        stage.step();
-        click("/Canvas/StartCard");
-    }
-    void click(const std::string& path) {
-        stage.get<platform::Button>(path).click();
-        stage.step();
-    }
+/// A new game's hub past its title card.
+struct Game : HubPlay {
+    Game() : HubPlay(Player::newcomer) { click("/Canvas/StartCard"); }
     heroStats& record() { return stage.get<heroStats>("/Stats"); }
-    bool shown(const std::string& path) const { return stage.object(path).activeInHierarchy(); }
     int plays(const std::string& path) const { return stage.get<platform::SoundSource>(path).playCount(); }
     int copies(const std::string& name) const {
         int n = 0;
@@ -176,26 +164,20 @@ TEST(HubEconomy, ABoughtHouseEarnsAndStandsAgainWhenTheHubLoads) {
 }
 
 TEST(LevelEconomy, ThePotionListSlowsTheArenaAndItsButtonsDrink) {
-    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 1};
-    stage.useTemporaryDataFolder();
-    stage.step();
-    const auto click = [&](const std::string& path) {
-        stage.get<platform::Button>(path).click();
-        stage.step();
-    };
-    click("/Canvas/PauseMenu/StartCard/Start");
-    stage.get<heroStats>("/Stats").potionHP = 1;
+    LevelPlay g{Player::newcomer};
+    g.start();
+    g.stage.get<heroStats>("/Stats").potionHP = 1;
     arcwood::health::HP = 50.0f;
-    click("/Canvas/PotionsButton");
-    EXPECT_FLOAT_EQ(stage.engine.time.timeScale, 0.2f);
-    EXPECT_TRUE(stage.object("/Canvas/PotionList/HP/Drink").activeInHierarchy());
-    EXPECT_FALSE(stage.object("/Canvas/PotionList/MP/Drink").activeInHierarchy()) << "none held";
-    click("/Canvas/PotionList/HP/Drink");
-    EXPECT_EQ(stage.get<heroStats>("/Stats").potionHP, 0);
-    EXPECT_NE(stage.engine.findByPath("/HealEffect"), nullptr);
-    click("/Canvas/PotionList/Close");
-    EXPECT_FLOAT_EQ(stage.engine.time.timeScale, 1.0f);
-    EXPECT_FALSE(stage.object("/Canvas/PotionList").activeInHierarchy());
+    g.click("/Canvas/PotionsButton");
+    EXPECT_FLOAT_EQ(g.timeScale(), 0.2f);
+    EXPECT_TRUE(g.shown("/Canvas/PotionList/HP/Drink"));
+    EXPECT_FALSE(g.shown("/Canvas/PotionList/MP/Drink")) << "none held";
+    g.click("/Canvas/PotionList/HP/Drink");
+    EXPECT_EQ(g.stage.get<heroStats>("/Stats").potionHP, 0);
+    EXPECT_NE(g.stage.engine.findByPath("/HealEffect"), nullptr);
+    g.click("/Canvas/PotionList/Close");
+    EXPECT_FLOAT_EQ(g.timeScale(), 1.0f);
+    EXPECT_FALSE(g.shown("/Canvas/PotionList"));
 }
 
 TEST(LevelEconomy, AnEquippedWeaponFiresItsOwnShotWithItsOwnElements) {
@@ -206,15 +188,12 @@ TEST(LevelEconomy, AnEquippedWeaponFiresItsOwnShotWithItsOwnElements) {
     };
     for (const Case c : {Case{0, "/Bullet0", 4, 6, 3}, Case{1, "/Bullet1", 10, 6, 3}, Case{2, "/Bullet2", 4, 14, 3},
                          Case{3, "/Bullet3", 4, 6, 8}}) {
-        platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 1};
-        stage.useTemporaryDataFolder();
-        stage.step();
-        stage.get<platform::Button>("/Canvas/PauseMenu/StartCard/Start").click();
-        stage.step(40);  // the weapon's first cooldown
-        stage.get<heroStats>("/Stats").wapenType = c.weapon;
-        stage.get<platform::Button>("/Canvas/PrimaryWeapon").click();
-        stage.step();
-        EXPECT_NE(stage.engine.findByPath(c.shot), nullptr) << c.shot;
+        LevelPlay g{Player::newcomer};
+        g.start();
+        g.stage.step(39);  // the rest of the weapon's first cooldown
+        g.stage.get<heroStats>("/Stats").wapenType = c.weapon;
+        g.click("/Canvas/PrimaryWeapon");
+        EXPECT_NE(g.stage.engine.findByPath(c.shot), nullptr) << c.shot;
         EXPECT_EQ(arcwood::wapenType::iceDamgeAdded, c.ice) << c.shot;
         EXPECT_EQ(arcwood::wapenType::fireDamgeAdded, c.fire) << c.shot;
         EXPECT_EQ(arcwood::wapenType::electricDamgeAdded, c.electric) << c.shot;

@@ -9,13 +9,21 @@
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"
 
-/// One of the game's scenes by build index, on a temporary data folder, its first frame run.
+/// Who opens the game: a returning player has had the arena's first-visit training; a newcomer
+/// meets it.
+enum class Player { returning, newcomer };
+
+/// One of the game's scenes by build index, its first frame run, on a temporary data folder or on
+/// `dataFolder` as a later run finds it.
 struct ScenePlay {
     platform::Stage stage;
-    explicit ScenePlay(int scene) : stage{platform::Content::load(platform::defaultContentFolder()), scene} {
-        stage.useTemporaryDataFolder();
-        // A returning player: the arena's first-visit training is behind them.
-        stage.engine.progress().setSection("training", {{"seen", true}});
+    explicit ScenePlay(int scene, Player player = Player::returning, const std::string& dataFolder = {})
+        : stage{platform::Content::load(platform::defaultContentFolder()), scene} {
+        if (dataFolder.empty())
+            stage.useTemporaryDataFolder();
+        else
+            stage.engine.dataFolder = dataFolder;
+        if (player == Player::returning) stage.engine.progress().setSection("training", {{"seen", true}});
         stage.step();
     }
     void click(const std::string& path) {
@@ -43,10 +51,11 @@ struct ScenePlay {
 
 /// The game as it opens: the hub (scene 0), behind its title card.
 struct HubPlay : ScenePlay {
-    HubPlay() : ScenePlay(0) {}
+    explicit HubPlay(Player player = Player::returning, const std::string& dataFolder = {})
+        : ScenePlay(0, player, dataFolder) {}
 };
 
 /// The level (scene 1), held behind its start card.
 struct LevelPlay : ScenePlay {
-    LevelPlay() : ScenePlay(1) {}
+    explicit LevelPlay(Player player = Player::returning) : ScenePlay(1, player) {}
 };

@@ -3,9 +3,9 @@
 // and the hub shows it on demand.
 #include <gtest/gtest.h>
 
+#include "menus/LevelPlayHelpers.hpp"
 #include "menus/trining.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/content/Content.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/run/Simulator.hpp"
@@ -94,14 +94,9 @@ TEST(trining, FewerThanFourteenPicturesIsBadContent) {
 
 namespace {
 
-struct Game {
-    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
-    Game() { stage.step(); }
-    void click(const std::string& path) {
-        stage.get<platform::Button>(path).click();
-        stage.step();
-    }
-    bool shown(const std::string& path) const { return stage.object(path).activeInHierarchy(); }
+/// A new game's hub: the arena's first-visit training is still ahead.
+struct Game : HubPlay {
+    Game() : HubPlay(Player::newcomer) {}
     /// Taps the training card until it closes; the number of taps.
     int tapThrough(const std::string& card) {
         int taps = 0;

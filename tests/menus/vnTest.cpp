@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "menus/LevelPlayHelpers.hpp"
 #include "menus/vn.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/content/Content.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"
@@ -103,13 +103,9 @@ TEST(vn, ALineBeforeTheFirstLeavesTheDisplayAsItWas) {
 
 namespace {
 
-struct Game {
-    platform::Stage stage{platform::Content::load(platform::defaultContentFolder()), 0};
-    Game() { stage.step(); }
-    void click(const std::string& path) {
-        stage.get<platform::Button>(path).click();
-        stage.step();
-    }
+/// A new game's hub.
+struct Game : HubPlay {
+    Game() : HubPlay(Player::newcomer) {}
 };
 
 }  // namespace
