@@ -28,15 +28,18 @@ public:
     static void operator delete(void* p, std::size_t size, std::align_val_t a) { ::operator delete(p, size, a); }
 
     /// The object this component is attached to.
-    Object& object() const;
+    Object& object() const {
+        if (Object* o = detail::resolveObject(owner_)) return *o;
+        detail::throwMissing("object", true);
+    }
     /// A handle to the object this component is attached to.
     ObjectRef objectRef() const { return ObjectRef(owner_); }
     /// This component's own slot in the engine.
     SlotId id() const { return self_; }
     /// The description of this component's class (its name, fields and operations).
     const ClassInfo& classInfo() const { return *info_; }
-    /// Whether the object is active in the hierarchy and this component is enabled.
-    bool isLive() const;
+    /// Whether the object is active in the hierarchy and this component is enabled (defined with Object).
+    inline bool isLive() const;
     bool enabled = true;
 
     /// Called when the component's object becomes live or stops being live (bodies, colliders).

@@ -14,13 +14,15 @@ std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;
     return engines;
 }
-Engine* currentEngine = nullptr;
 std::uint32_t lastSerial = 0;
 }  // namespace
 
+void Engine::makeCurrent(Engine* e) {
+    detail::currentEngine = e;
+    detail::currentSlots = e ? &e->slots_ : nullptr;
+}
+
 namespace detail {
-Object* resolveObject(SlotId id) { return currentEngine ? currentEngine->resolveObject(id) : nullptr; }
-Component* resolveComponent(SlotId id) { return currentEngine ? currentEngine->resolveComponent(id) : nullptr; }
 void throwMissing(std::string_view what, bool wasSet) {
     if (wasSet)
         throw MissingReferenceError("The " + std::string(what) + " has been destroyed but is still being accessed.");
@@ -28,31 +30,21 @@ void throwMissing(std::string_view what, bool wasSet) {
 }
 }  // namespace detail
 
-Object& Component::object() const {
-    Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
-    if (!o) detail::throwMissing("object", true);
-    return *o;
-}
-
-bool Component::isLive() const {
-    Object* o = currentEngine ? currentEngine->resolveObject(owner_) : nullptr;
-    return enabled && o && o->activeInHierarchy();
-}
-
 Engine::Engine()
-    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()), serial_(++lastSerial) {
+    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()) {
+    slots_.serial = ++lastSerial;
     liveEngines().push_back(this);
-    currentEngine = this;
+    makeCurrent(this);
 }
 
 Engine::~Engine() {
     // The scene is cleared with this engine current, so its own handles resolve while it ends.
-    currentEngine = this;
+    makeCurrent(this);
     clearScene();
     physics_.reset();
     auto& live = liveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
-    currentEngine = live.empty() ? nullptr : live.back();
+    makeCurrent(live.empty() ? nullptr : live.back());
 }
 
 ProgressStore& Engine::progress() {
@@ -61,23 +53,7 @@ ProgressStore& Engine::progress() {
     return *progress_;
 }
 
-Engine& Engine::current() { return *currentEngine; }
-bool Engine::hasCurrent() { return currentEngine != nullptr; }
-
-Object* Engine::resolveObject(SlotId id) const {
-    if (id.engine != serial_ || id.index >= objects_.size()) return nullptr;
-    const auto& s = objects_[id.index];
-    return s.generation == id.generation ? s.item : nullptr;
-}
-
-Component* Engine::resolveComponent(SlotId id) const {
-    if (id.engine != serial_ || id.index >= components_.size()) return nullptr;
-    const auto& s = components_[id.index];
-    return s.generation == id.generation ? s.item : nullptr;
-}
-
-template <class T>
-static SlotId allocateSlot(std::vector<T>& slots, std::vector<std::uint32_t>& freeList, std::uint32_t engine) {
+static SlotId allocateSlot(std::vector<detail::Slot>& slots, std::vector<std::uint32_t>& freeList, std::uint32_t engine) {
     std::uint32_t index;
     if (!freeList.empty()) {
         index = freeList.back();
@@ -97,9 +73,9 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
         throw ObjectLimitError(why);
     }
     ++liveObjects_;
-    const SlotId id = allocateSlot(objects_, freeObjects_, serial_);
+    const SlotId id = allocateSlot(slots_.objects, freeObjects_, slots_.serial);
     Object& o = *new (objectStore_.acquire(id.index)) Object(id);
-    objects_[id.index].item = &o;
+    slots_.objects[id.index].item = &o;
     o.name = std::move(name);
     if (Object* p = parent.tryGet()) {
         o.parent_ = p->id();
@@ -115,8 +91,8 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
 
 Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     std::unique_ptr<Component> c = info.create();
-    const SlotId id = allocateSlot(components_, freeComponents_, serial_);
-    components_[id.index].item = c.get();
+    const SlotId id = allocateSlot(slots_.components, freeComponents_, slots_.serial);
+    slots_.components[id.index].item = c.get();
     c->owner_ = o.id();
     c->self_ = id;
     c->info_ = &info;
@@ -305,13 +281,13 @@ void Engine::removeObject(SlotId id, const std::vector<SlotId>& doomed) {
     }
     --liveObjects_;
     for (const auto& c : o->components_) {
-        auto& slot = components_[c->self_.index];
+        auto& slot = slots_.components[c->self_.index];
         slot.item = nullptr;
         ++slot.generation;
         freeComponents_.push_back(c->self_.index);
         behavioursDirty_ = true;
     }
-    auto& slot = objects_[id.index];
+    auto& slot = slots_.objects[id.index];
     slot.item = nullptr;
     ++slot.generation;
     freeObjects_.push_back(id.index);

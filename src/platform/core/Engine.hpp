@@ -32,6 +32,12 @@ public:
 
 /// The engine: owns the scene's objects and components, the services and the frame loop.
 /// One engine is current at a time; handles resolve through it.
+class Engine;
+namespace detail {
+/// The engine that hooks, handles and services use: the last one made that still lives.
+inline Engine* currentEngine = nullptr;
+}  // namespace detail
+
 class Engine {
 public:
     Engine();
@@ -41,10 +47,10 @@ public:
 
     /// The current engine: the most recently constructed one still alive, whatever order the
     /// others end in.
-    static Engine& current();
-    static bool hasCurrent();
+    static Engine& current() { return *detail::currentEngine; }
+    static bool hasCurrent() { return detail::currentEngine != nullptr; }
     /// This engine's serial, carried by every handle it makes; no two engines of a process share one.
-    std::uint32_t serial() const { return serial_; }
+    std::uint32_t serial() const { return slots_.serial; }
 
     Time time;
     Input input;
@@ -125,21 +131,23 @@ public:
     std::function<void()> afterFrame;
 
     // --- slot maps (used by handles) ---
-    Object* resolveObject(SlotId id) const;
-    Component* resolveComponent(SlotId id) const;
+    /// The object `id` names in this engine, or null.
+    Object* resolveObject(SlotId id) const {
+        return static_cast<Object*>(detail::resolveIn(slots_.objects, slots_.serial, id));
+    }
+    /// The component `id` names in this engine, or null.
+    Component* resolveComponent(SlotId id) const {
+        return static_cast<Component*>(detail::resolveIn(slots_.components, slots_.serial, id));
+    }
 
 private:
-    template <class T>
-    struct Slot {
-        T* item = nullptr;
-        std::uint32_t generation = 1;
-    };
+    /// Points the current engine, and the slots handles resolve in, at `e`.
+    static void makeCurrent(Engine* e);
     struct Delayed {
         SlotId object;
         float remaining;
     };
 
-    SlotId allocate(std::vector<Slot<Object>>& slots, std::vector<std::uint32_t>& freeList, Object* o);
     void updateActivity(Object& o, bool parentActive);
     void runBegins();
     template <class Hook>
@@ -154,11 +162,10 @@ private:
     void compactBehaviours();
     void keepTimeScaleValid();
 
-    std::vector<Slot<Object>> objects_;
+    detail::SlotTables slots_;  // its serial is this engine's
     std::vector<std::uint32_t> freeObjects_;
-    std::vector<Slot<Component>> components_;
     std::vector<std::uint32_t> freeComponents_;
-    Slab<Object> objectStore_;  // cell index matches objects_
+    Slab<Object> objectStore_;  // cell index matches slots_.objects
     std::vector<SlotId> roots_;
     std::vector<SlotId> behaviours_;     // creation order
     std::vector<SlotId> pendingBegins_;  // behaviours whose begin has not run, creation order
@@ -182,7 +189,6 @@ private:
     bool limitReported_ = false;
     float validTimeScale_ = 1.0f;
     bool timeScaleRefused_ = false;
-    std::uint32_t serial_;
 };
 
 /// The current engine's services, for behaviours.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,8 +20,33 @@ struct SlotId {
 };
 
 namespace detail {
-Object* resolveObject(SlotId id);
-Component* resolveComponent(SlotId id);
+/// What a slot holds now: its item (null when free) and the generation a handle must carry.
+struct Slot {
+    void* item = nullptr;  // an Object* or a Component*, by table
+    std::uint32_t generation = 1;
+};
+/// An engine's slots, by index; handles resolve in the current engine's tables.
+struct SlotTables {
+    std::vector<Slot> objects, components;
+    std::uint32_t serial = 0;
+};
+/// The current engine's tables, or null when no engine lives (set by Engine).
+inline const SlotTables* currentSlots = nullptr;
+
+/// The item in `table` that `id` names, if the slot still holds the generation it was made for.
+inline void* resolveIn(const std::vector<Slot>& table, std::uint32_t serial, SlotId id) {
+    if (id.engine != serial || id.index >= table.size()) return nullptr;
+    const Slot& s = table[id.index];
+    return s.generation == id.generation ? s.item : nullptr;
+}
+inline Object* resolveObject(SlotId id) {
+    const SlotTables* t = currentSlots;
+    return t ? static_cast<Object*>(resolveIn(t->objects, t->serial, id)) : nullptr;
+}
+inline Component* resolveComponent(SlotId id) {
+    const SlotTables* t = currentSlots;
+    return t ? static_cast<Component*>(resolveIn(t->components, t->serial, id)) : nullptr;
+}
 [[noreturn]] void throwMissing(std::string_view what, bool wasSet);
 }  // namespace detail
 

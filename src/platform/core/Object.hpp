@@ -15,9 +15,6 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::string name;
-    std::string tag;
-
     /// A handle to this object.
     ObjectRef ref() const { return ObjectRef(self_); }
     SlotId id() const { return self_; }
@@ -116,25 +113,36 @@ private:
     void markChildrenStale();
     void settleWorld() const;
 
-    SlotId self_;
-    SlotId parent_;
-    std::vector<SlotId> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // What every physics step and frame reads comes first, so that it shares few cache lines.
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    SlotId parent_;
+    std::uint32_t transformVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
-    std::uint32_t transformVersion_ = 0;
     // The world placement of an object with a parent, valid while not stale. Whatever lies below
     // a stale object is stale too, so marking stops at the first stale descendant.
-    mutable Vec3 worldPosition_{0.0f};
-    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldStale_ = true;
     // Every child is stale already: a change here need not visit them.
     mutable bool childrenStale_ = false;
+    mutable Vec3 worldPosition_{0.0f};
+    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<SlotId> children_;
+    SlotId self_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+public:
+    // Last, as no step or frame reads them.
+    std::string name;
+    std::string tag;
 };
+
+bool Component::isLive() const {
+    const Object* o = detail::resolveObject(owner_);
+    return enabled && o && o->activeInHierarchy();
+}
 
 template <class T>
 T* Object::findInChildren() const {

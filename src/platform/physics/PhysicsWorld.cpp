@@ -99,13 +99,8 @@ bool PhysicsWorld::isBlocked(Vec2 from, Vec2 to, const std::vector<SlotId>& igno
 
 void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
 
-bool PhysicsWorld::accepts(const Object& o, const char* what, float value, float limit) {
-    return accepts(o, what, Vec2(value, 0.0f), limit);
-}
-
-bool PhysicsWorld::accepts(const Object& o, const char* what, Vec2 value, float limit) {
-    // Box2D checks its input only with assertions that stop the game; the check is made here.
-    if (std::fabs(value.x) <= limit && std::fabs(value.y) <= limit) return true;
+// Box2D checks its input only with assertions that stop the game; the check is made here.
+bool PhysicsWorld::refuse(const Object& o, const char* what, Vec2 value, float limit) {
     char shownValue[64];
     std::snprintf(shownValue, sizeof shownValue, "(%g, %g)", static_cast<double>(value.x),
                   static_cast<double>(value.y));

@@ -1,9 +1,11 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/Component.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
 
@@ -20,6 +22,7 @@ class RigidBody;
 /// the frame loop afterwards, because Box2D forbids changing bodies inside its callbacks.
 class PhysicsWorld {
 public:
+
     struct ContactEvent {
         SlotId colliderA, colliderB;
         SlotId objectA, objectB;
@@ -37,8 +40,16 @@ public:
 
     /// Whether every number is finite and within ±limit. When not, the call that would hand it to
     /// Box2D fails instead: this logs one error naming the object and what was refused.
-    bool accepts(const Object& o, const char* what, Vec2 value, float limit = largestValue);
-    bool accepts(const Object& o, const char* what, float value, float limit = largestValue);
+    bool accepts(const Object& o, const char* what, Vec2 value, float limit = largestValue) {
+        return isWithin(value, limit) || refuse(o, what, value, limit);
+    }
+    bool accepts(const Object& o, const char* what, float value, float limit = largestValue) {
+        return accepts(o, what, Vec2(value, 0.0f), limit);
+    }
+    /// As above, naming the object of `c`, which is looked up only to report a refusal.
+    bool accepts(const Component& c, const char* what, Vec2 value, float limit = largestValue) {
+        return isWithin(value, limit) || refuse(c.object(), what, value, limit);
+    }
 
     /// World gravity in units per second squared.
     void setGravity(Vec2 g);
@@ -62,6 +73,9 @@ public:
 
 private:
     class Listener;
+    // NaN fails both comparisons, so it is refused with the infinities.
+    static bool isWithin(Vec2 v, float limit) { return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit; }
+    bool refuse(const Object& o, const char* what, Vec2 value, float limit);
     void pushTeleports();
     void pullPositions();
 

@@ -38,7 +38,7 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(Vec2 v) {
-    if (!Engine::current().physics().accepts(object(), "the velocity", v)) return;
+    if (!Engine::current().physics().accepts(*this, "the velocity", v)) return;
     velocity_ = v;
     if (body_) {
         body_->SetLinearVelocity(b2Vec2(v.x, v.y));
@@ -47,14 +47,14 @@ void RigidBody::setVelocity(Vec2 v) {
 }
 
 void RigidBody::addForce(Vec2 f) {
-    if (!Engine::current().physics().accepts(object(), "the force", f, PhysicsWorld::largestForce)) return;
+    if (!Engine::current().physics().accepts(*this, "the force", f, PhysicsWorld::largestForce)) return;
     pendingForce_ += f;
 }
 
 void RigidBody::applyPendingForce() {
     if (pendingForce_ == Vec2(0.0f)) return;
     // Forces within bounds may still add up past them.
-    if (!Engine::current().physics().accepts(object(), "the force", pendingForce_, PhysicsWorld::largestForce)) {
+    if (!Engine::current().physics().accepts(*this, "the force", pendingForce_, PhysicsWorld::largestForce)) {
         pendingForce_ = Vec2(0.0f);
         return;
     }
@@ -65,7 +65,7 @@ void RigidBody::applyPendingForce() {
 void RigidBody::pushVelocity() {
     const b2Vec2 v = body_->GetLinearVelocity();
     if (v.x == velocity_.x && v.y == velocity_.y) return;
-    if (!Engine::current().physics().accepts(object(), "the velocity", velocity_)) {
+    if (!Engine::current().physics().accepts(*this, "the velocity", velocity_)) {
         velocity_ = Vec2(v.x, v.y);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.hpp"
@@ -15,6 +16,21 @@ class Collider;
 /// Colliders on an object without a RigidBody get a hidden body of their own that follows the object.
 class RigidBody : public Component {
     ARCWOOD_COMPONENT(RigidBody);
+
+private:
+    // What every physics step reads and writes comes first, beside the component's own fields,
+    // so that the world's passes over its bodies touch few cache lines of each.
+    b2Body* body_ = nullptr;
+    Vec2 velocity_{0.0f};
+    Vec2 pendingForce_{0.0f};
+
+public:
+    // Used by the physics world at each step.
+    std::uint32_t syncedVersion = 0;
+    float syncedAngle = 0.0f;
+    /// Where the body was when the last physics step began (after any teleport), for drawing between steps.
+    Vec2 stepStart{0.0f};
+    bool hidden = false;
 
     /// "dynamic", "kinematic" or "static".
     std::string bodyType = "dynamic";
@@ -45,16 +61,6 @@ class RigidBody : public Component {
     /// After a step: the described velocity (dumped, assignable) follows the body's.
     void pullVelocity();
     void refreshMass();
-    std::uint32_t syncedVersion = 0;
-    /// Where the body was when the last physics step began (after any teleport), for drawing between steps.
-    Vec2 stepStart{0.0f};
-    float syncedAngle = 0.0f;
-    bool hidden = false;
-
-private:
-    b2Body* body_ = nullptr;
-    Vec2 velocity_{0.0f};
-    Vec2 pendingForce_{0.0f};
 };
 
 }  // namespace platform
