@@ -56,6 +56,8 @@ struct ClassInfo {
     bool isBehaviour = false;
     /// Which per-frame hooks a behaviour class has its own version of; the frame loop calls only those.
     bool hasPhysicsTick = true, hasTick = true, hasLateTick = true;
+    /// Whether a behaviour class has its own contactBegin or contactEnd; contacts go only to those.
+    bool hasContactHooks = true;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
@@ -206,17 +208,19 @@ private:
 
 // Whether C has its own version of a hook: true unless the name C sees is Behaviour's own. A hook
 // that is not visible from here counts as C's own, so it is never skipped.
-#define ARCWOOD_DECLARES_HOOK(hook)                                            \
-    template <class C>                                                         \
-    constexpr bool declares_##hook() {                                         \
-        if constexpr (requires { &C::hook; })                                  \
-            return !std::is_same_v<decltype(&C::hook), void (Behaviour::*)()>; \
-        else                                                                   \
-            return true;                                                       \
+#define ARCWOOD_DECLARES_HOOK(hook, ...)                                                  \
+    template <class C>                                                                    \
+    constexpr bool declares_##hook() {                                                    \
+        if constexpr (requires { &C::hook; })                                             \
+            return !std::is_same_v<decltype(&C::hook), void (Behaviour::*)(__VA_ARGS__)>; \
+        else                                                                              \
+            return true;                                                                  \
     }
 ARCWOOD_DECLARES_HOOK(physicsTick)
 ARCWOOD_DECLARES_HOOK(tick)
 ARCWOOD_DECLARES_HOOK(lateTick)
+ARCWOOD_DECLARES_HOOK(contactBegin, Object&)
+ARCWOOD_DECLARES_HOOK(contactEnd, Object&)
 #undef ARCWOOD_DECLARES_HOOK
 
 template <class C>
@@ -227,6 +231,7 @@ bool registerClass(std::string_view name) {
     info->hasPhysicsTick = declares_physicsTick<C>();
     info->hasTick = declares_tick<C>();
     info->hasLateTick = declares_lateTick<C>();
+    info->hasContactHooks = declares_contactBegin<C>() || declares_contactEnd<C>();
     info->create = [] { return std::unique_ptr<Component>(new C()); };
     Describer<C> d(*info);
     C::describe(d);

@@ -98,6 +98,7 @@ Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     c->info_ = &info;
     Component& ref = *c;
     o.components_.push_back(std::move(c));
+    if (info.isBehaviour && info.hasContactHooks) o.noteContactHearer(o.components_.size() - 1);
     if (info.isBehaviour) {
         behaviours_.push_back(id);
         pendingBegins_.push_back(id);

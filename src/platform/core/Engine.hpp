@@ -155,6 +155,7 @@ private:
     void runPhysicsSteps(float scaledDelta);
     void deliverContacts();
     void deliverContact(Object& self, Object& other, bool began);
+    void deliverContactTo(Component& c, Object& other, bool began);
     void flushDestroys(float scaledDelta);
     void removeObject(SlotId id, const std::vector<SlotId>& doomed);
     void removeSubtrees(const std::vector<SlotId>& tops);

@@ -21,6 +21,7 @@
 #include "platform/core/Engine.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/physics/PhysicsWorld.hpp"
 
@@ -148,19 +149,26 @@ void Engine::deliverContacts() {
 
 void Engine::deliverContact(Object& self, Object& other, bool began) {
     if (self.destroyed_) return;
-    for (std::size_t i = 0; i < self.components_.size(); ++i) {
-        Component& c = *self.components_[i];
-        if (!c.info_->isBehaviour) continue;
-        auto& beh = static_cast<Behaviour&>(c);
-        if (!beh.begun_ || !beh.isLive()) continue;
-        try {
-            if (began)
-                beh.contactBegin(other);
-            else
-                beh.contactEnd(other);
-        } catch (const std::exception& ex) {
-            reportHookError(beh, began ? "contactBegin" : "contactEnd", ex);
-        }
+    // Only behaviours with contact hooks hear them, in component order. The mask is read once:
+    // a component added by a hook has not begun, so it would not hear this contact anyway.
+    for (std::uint64_t mask = self.contactHearers_; mask != 0; mask &= mask - 1)
+        deliverContactTo(*self.components_[static_cast<std::size_t>(std::countr_zero(mask))], other, began);
+    if (!self.lateHearers_) return;
+    for (std::size_t i = 64; i < self.components_.size(); ++i)
+        if (self.components_[i]->info_->isBehaviour && self.components_[i]->info_->hasContactHooks)
+            deliverContactTo(*self.components_[i], other, began);
+}
+
+void Engine::deliverContactTo(Component& c, Object& other, bool began) {
+    auto& beh = static_cast<Behaviour&>(c);
+    if (!beh.begun_ || !beh.isLive()) return;
+    try {
+        if (began)
+            beh.contactBegin(other);
+        else
+            beh.contactEnd(other);
+    } catch (const std::exception& ex) {
+        reportHookError(beh, began ? "contactBegin" : "contactEnd", ex);
     }
 }
 

@@ -12,6 +12,14 @@ void Object::setActive(bool active) {
     Engine::current().onActivityChanged(*this);
 }
 
+void Object::noteContactHearer(std::size_t index) {
+    constexpr std::size_t width = 64;
+    if (index < width)
+        contactHearers_ |= std::uint64_t{1} << index;
+    else
+        lateHearers_ = true;
+}
+
 void Object::markTransformChanged() {
     ++transformVersion_;
     worldStale_ = true;

@@ -108,6 +108,7 @@ public:
 private:
     friend class Engine;
     explicit Object(SlotId self) : self_(self) {}
+    void noteContactHearer(std::size_t index);
     void markTransformChanged();
     void markWorldStale();
     void markChildrenStale();
@@ -132,6 +133,10 @@ private:
     std::vector<SlotId> children_;
     SlotId self_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Bit i: components_[i] is a behaviour with contact hooks, so contacts need not read the
+    // others. Hearers past the mask's width set `lateHearers_` and are found by looking.
+    std::uint64_t contactHearers_ = 0;
+    bool lateHearers_ = false;
 
 public:
     // Last, as no step or frame reads them.

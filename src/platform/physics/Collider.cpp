@@ -61,7 +61,7 @@ void Collider::attach() {
     def.isSensor = isTrigger;
     def.density = density;
     def.friction = friction;
-    fixtureOwner_ = id();
+    fixtureOwner_ = {id(), objectRef().id()};
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&fixtureOwner_);
     fixture_ = rb->body()->CreateFixture(&def);
     if (rb != ownedBody_.get()) rb->refreshMass();

@@ -5,6 +5,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/content/Describe.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 class b2Fixture;
 
@@ -40,7 +41,7 @@ private:
     b2Fixture* fixture_ = nullptr;
     // What the fixture's user data points at: a fixture never outlives its collider (detach,
     // forgetFixture), and a pointer fits Box2D's user data on every target, unlike a 64-bit id.
-    SlotId fixtureOwner_;
+    PhysicsWorld::FixtureOwner fixtureOwner_;
     std::unique_ptr<RigidBody> ownedBody_;
 };
 

@@ -11,8 +11,10 @@
 namespace platform {
 
 namespace {
-// A fixture's user data points at its collider's id (see Collider).
-SlotId unpack(std::uintptr_t bits) { return *reinterpret_cast<const SlotId*>(bits); }
+// A fixture's user data points at its owner (see Collider).
+const PhysicsWorld::FixtureOwner& ownerOf(b2Fixture* f) {
+    return *reinterpret_cast<const PhysicsWorld::FixtureOwner*>(f->GetUserData().pointer);
+}
 }  // namespace
 
 // Records trigger contacts; a contact counts when either fixture is a trigger area.
@@ -27,13 +29,9 @@ private:
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
         if (!a->IsSensor() && !b->IsSensor()) return;
-        const SlotId ca = unpack(a->GetUserData().pointer);
-        const SlotId cb = unpack(b->GetUserData().pointer);
-        world_.record({ca, cb, ownerOf(ca), ownerOf(cb), began});
-    }
-    static SlotId ownerOf(SlotId collider) {
-        Component* c = Engine::current().resolveComponent(collider);
-        return c ? c->objectRef().id() : SlotId{};
+        const FixtureOwner& oa = ownerOf(a);
+        const FixtureOwner& ob = ownerOf(b);
+        world_.record({oa.collider, ob.collider, oa.object, ob.object, began});
     }
     PhysicsWorld& world_;
 };
@@ -48,16 +46,11 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 namespace {
 
-SlotId ownerOfFixture(b2Fixture* f) {
-    Component* c = Engine::current().resolveComponent(unpack(f->GetUserData().pointer));
-    return c ? c->objectRef().id() : SlotId{};
-}
-
 class Overlaps : public b2QueryCallback {
 public:
     std::vector<SlotId> found;
     bool ReportFixture(b2Fixture* f) override {
-        const SlotId o = ownerOfFixture(f);
+        const SlotId o = ownerOf(f).object;
         if (o.isSet() && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
         return true;
     }
@@ -69,7 +62,7 @@ public:
     bool hit = false;
     float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
         if (f->IsSensor()) return -1.0f;
-        if (std::find(ignore_.begin(), ignore_.end(), ownerOfFixture(f)) != ignore_.end()) return -1.0f;
+        if (std::find(ignore_.begin(), ignore_.end(), ownerOf(f).object) != ignore_.end()) return -1.0f;
         hit = true;
         return 0.0f;
     }

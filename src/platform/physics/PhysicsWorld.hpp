@@ -22,7 +22,11 @@ class RigidBody;
 /// the frame loop afterwards, because Box2D forbids changing bodies inside its callbacks.
 class PhysicsWorld {
 public:
-
+    /// What a fixture's user data points at: its collider and the collider's object, so that a
+    /// contact names both without looking either up while the world steps.
+    struct FixtureOwner {
+        SlotId collider, object;
+    };
     struct ContactEvent {
         SlotId colliderA, colliderB;
         SlotId objectA, objectB;

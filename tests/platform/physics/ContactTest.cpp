@@ -81,3 +81,19 @@ TEST(Contact, ContinuousForceActsOverOneStep) {
     s.step(3, 0.02);
     EXPECT_NEAR(body.velocity().x, 0.2f, 1e-5f);
 }
+
+TEST(Contact, EveryBehaviourOfAnObjectHearsItInComponentOrder) {
+    // More behaviours than an object keeps track of at a glance: the later ones still hear.
+    Stage s(scene);
+    platform::Object& area = s.object("/Area");
+    constexpr int extra = 69;
+    for (int i = 1; i <= extra; ++i) s.engine.addComponent<Recorder>(area).label = "r" + std::to_string(i);
+    s.object("/Ball").setPosition({2.0f, 0.0f, 0.0f});
+    testing_support::journal().clear();
+    s.step(2, 0.02);
+    std::vector<std::string> heard, expected{"area:contactBegin Ball"};
+    for (const std::string& entry : testing_support::journal())
+        if (entry.find(":contactBegin Ball") != std::string::npos) heard.push_back(entry);
+    for (int i = 1; i <= extra; ++i) expected.push_back("r" + std::to_string(i) + ":contactBegin Ball");
+    EXPECT_EQ(heard, expected);
+}
