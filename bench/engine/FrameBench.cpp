@@ -1,12 +1,15 @@
 // A crowd of chasers, one frame at a time: dynamic bodies with a trigger circle each, pushed
 // every step towards a waypoint circling the origin, half of them one way and half the other,
 // each turning a gun child along its velocity every frame. The crowd is packed so that most
-// bodies touch a neighbour and contacts begin and end every step. Beside it, bare Box2D steps the same bodies
-// with the same shapes and forces and works out the same gun turns; BM_EngineOverBare times both in turn in one run and reports
-// the ratio. Allocations per frame come from a counting operator new.
+// bodies touch a neighbour and contacts begin and end every step. Beside it, bare Box2D steps
+// the same bodies with the same shapes and forces and works out the same gun turns.
+// BM_EngineOverBare times the engine and bare Box2D in turn in one run and reports the ratio;
+// BM_WorldAloneOverBare does the same for Box2D stepping the engine's own bodies with none of
+// the engine's passes. Allocations per frame come from a counting operator new.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -36,6 +39,9 @@ float crowdRadius(int count) { return 0.49f * std::sqrt(static_cast<float>(count
 
 float turnOf(int i) { return i % 2 ? -1.0f : 1.0f; }
 
+// A coordinate as the scene's text gives it to the engine, so that both crowds start alike.
+float asWritten(float v) { return static_cast<float>(std::stod(std::to_string(v))); }
+
 std::vector<Placement> placements(int count) {
     std::mt19937 gen(42);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -43,7 +49,7 @@ std::vector<Placement> placements(int count) {
     std::vector<Placement> out;
     for (int i = 0; i < count; ++i) {
         const float d = r * std::sqrt(unit(gen)), a = 6.2831853f * unit(gen);
-        out.push_back({d * std::cos(a), d * std::sin(a)});
+        out.push_back({asWritten(d * std::cos(a)), asWritten(d * std::sin(a))});
     }
     return out;
 }
@@ -158,6 +164,72 @@ struct BareCrowd {
     double seconds = 0.0;
 };
 
+// The engine's crowd, warmed up by the engine, then stepped with the chasers' forces put straight
+// on its Box2D bodies and none of the engine's own passes: how fast Box2D runs on the bodies
+// as the engine placed them.
+struct EngineWorldAlone {
+    explicit EngineWorldAlone(int count) : crowd(count), world(crowd.stage.engine.physics().world()) {
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+        // Box2D lists the newest body first.
+        std::reverse(bodies.begin(), bodies.end());
+        for (const Placement& p : placements(count))
+            chasers.push_back({std::sqrt(p.x * p.x + p.y * p.y), std::atan2(p.y, p.x), 0.0f});
+        for (std::size_t i = 0; i < chasers.size(); ++i) chasers[i].turn = turnOf(static_cast<int>(i));
+        seconds = crowd.stage.engine.time.timeSinceStart;
+    }
+    void frame() {
+        seconds += step;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const b2Vec2 p = bodies[i]->GetPosition();
+            const BareCrowd::Chaser& c = chasers[i];
+            const platform::Vec2 goal = bench::waypointAt(c.radius, c.phase, c.turn, static_cast<float>(seconds));
+            const platform::Vec2 f = bench::chaseForce(platform::Vec2(p.x, p.y), goal, chaseForce);
+            bodies[i]->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
+        }
+        world.Step(step, 8, 3);
+        // Contacts are recorded for the engine to deliver; here nobody does.
+        crowd.stage.engine.physics().events().clear();
+    }
+    EngineCrowd crowd;
+    b2World& world;
+    std::vector<b2Body*> bodies;
+    std::vector<BareCrowd::Chaser> chasers;
+    double seconds = 0.0;
+};
+
+// How many of the engine's bodies stand exactly where bare Box2D's do: all of them while the two
+// crowds run alike.
+double bodiesAlike(b2World& world, const std::vector<b2Body*>& bare) {
+    std::vector<b2Body*> own;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) own.push_back(b);
+    std::reverse(own.begin(), own.end());
+    int n = 0;
+    for (std::size_t i = 0; i < own.size() && i < bare.size(); ++i) n += own[i]->GetPosition() == bare[i]->GetPosition();
+    return n;
+}
+
+// Times `a` and `b` in turn, ten frames at a time (warm, as frames follow each other in the
+// game), so that a busy machine slows both alike; reports both and a over b.
+template <class A, class B>
+void timeInTurn(benchmark::State& state, A& a, B& b) {
+    constexpr int block = 10;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration aTime{}, bTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < block; ++i) a.frame();
+        const auto t1 = Clock::now();
+        for (int i = 0; i < block; ++i) b.frame();
+        aTime += t1 - t0;
+        bTime += Clock::now() - t1;
+    }
+    const double frames = static_cast<double>(state.iterations()) * block;
+    const auto us = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / frames; };
+    state.counters["engineUs"] = us(aTime);
+    state.counters["bareUs"] = us(bTime);
+    state.counters["ratio"] = us(aTime) / us(bTime);
+}
+
 void BM_EngineFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     EngineCrowd crowd(count);
@@ -185,34 +257,32 @@ void BM_BareBox2dStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-// Both crowds in turn, ten frames at a time (warm, as frames follow each other in the game), so
-// a busy machine slows both alike.
+// The engine's frame over bare Box2D's.
 void BM_EngineOverBare(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    constexpr int block = 10;
     EngineCrowd engine(count);
     BareCrowd bare(count);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration engineTime{}, bareTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < block; ++i) engine.frame();
-        const auto t1 = Clock::now();
-        for (int i = 0; i < block; ++i) bare.frame();
-        engineTime += t1 - t0;
-        bareTime += Clock::now() - t1;
-    }
-    const double frames = static_cast<double>(state.iterations()) * block;
-    const auto us = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / frames; };
-    state.counters["engineUs"] = us(engineTime);
-    state.counters["bareUs"] = us(bareTime);
-    state.counters["ratio"] = us(engineTime) / us(bareTime);
+    timeInTurn(state, engine, bare);
+    state.counters["alike"] = bodiesAlike(engine.stage.engine.physics().world(), bare.bodies);
+}
+
+// Box2D alone on the engine's bodies over bare Box2D's: what the placement of the bodies costs.
+void BM_WorldAloneOverBare(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    EngineWorldAlone alone(count);
+    BareCrowd bare(count);
+    timeInTurn(state, alone, bare);
 }
 
 }  // namespace
 
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2dStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineOverBare)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+// The ratios run a fixed number of frames, so that every repetition follows the same crowd
+// through the same contacts: the cost of a frame changes as the crowd moves.
+BENCHMARK(BM_EngineOverBare)->Arg(1000)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineOverBare)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldAloneOverBare)->Arg(1000)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldAloneOverBare)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
