@@ -204,7 +204,8 @@ double bodiesAlike(b2World& world, const std::vector<b2Body*>& bare) {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) own.push_back(b);
     std::reverse(own.begin(), own.end());
     int n = 0;
-    for (std::size_t i = 0; i < own.size() && i < bare.size(); ++i) n += own[i]->GetPosition() == bare[i]->GetPosition();
+    for (std::size_t i = 0; i < own.size() && i < bare.size(); ++i)
+        n += own[i]->GetPosition() == bare[i]->GetPosition();
     return n;
 }
 

@@ -30,8 +30,7 @@ void throwMissing(std::string_view what, bool wasSet) {
 }
 }  // namespace detail
 
-Engine::Engine()
-    : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()) {
+Engine::Engine() : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()) {
     slots_.serial = ++lastSerial;
     liveEngines().push_back(this);
     makeCurrent(this);
@@ -53,7 +52,8 @@ ProgressStore& Engine::progress() {
     return *progress_;
 }
 
-static SlotId allocateSlot(std::vector<detail::Slot>& slots, std::vector<std::uint32_t>& freeList, std::uint32_t engine) {
+static SlotId allocateSlot(std::vector<detail::Slot>& slots, std::vector<std::uint32_t>& freeList,
+                           std::uint32_t engine) {
     std::uint32_t index;
     if (!freeList.empty()) {
         index = freeList.back();
