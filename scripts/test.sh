@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite: first under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the browser build played in headless chromium (its frame time beside the desktop build's),
-# then the warnings-as-errors build whose ctest summary closes the output.
+# Builds and runs the whole test suite: after a check of the code style, first under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the browser build played in headless
+# chromium (its frame time beside the desktop build's), then the warnings-as-errors build whose
+# ctest summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+# The code style first: it takes seconds and names the files to fix.
+bash scripts/format.sh --check
 
 # The browser build's libraries (cached after the first run) are made beside the sanitizer build:
 # their configure steps are long and use one core.
