@@ -162,8 +162,9 @@ struct Replay {
     std::unique_ptr<fe::TemporaryFolder> folder;
 };
 
-fe::SessionOptions sessionOptions(const Options& o, std::optional<Replay>& replay, bool echo) {
-    fe::SessionOptions s{o.sim.scene, o.sim.seed, o.sim.dataDir, o.sim.contentDir, o.sim.scriptFile, echo};
+platform::LaunchOptions sessionOptions(const Options& o, std::optional<Replay>& replay, bool echo) {
+    platform::LaunchOptions s = o.sim;
+    s.echoLog = echo;
     if (!o.replay.empty()) {
         replay.emplace();
         replay->recording = fe::InputRecording::read(o.replay);

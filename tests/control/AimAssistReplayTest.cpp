@@ -36,8 +36,8 @@ void returningPlayer(const TempFolder& data) {
     std::ofstream(data / "progress.json") << R"({"training": {"seen": true}})";
 }
 
-fe::SessionOptions levelOn(const TempFolder& data) {
-    fe::SessionOptions o;
+platform::LaunchOptions levelOn(const TempFolder& data) {
+    platform::LaunchOptions o;
     o.scene = 1;
     o.seed = 77;
     o.dataDir = data.string();

@@ -9,36 +9,19 @@
 
 namespace platform::frontend {
 
-namespace {
+Session::Session(const LaunchOptions& options)
+    : launch_(options), engine(launch_.engine), seed_(options.seed), scene_(options.scene) {}
 
-LaunchOptions launchOptions(const SessionOptions& o) {
-    LaunchOptions l;
-    l.scene = o.scene;
-    l.seed = o.seed;
-    l.dataDir = o.dataDir;
-    l.contentDir = o.contentDir;
-    l.scriptFile = o.scriptFile;
-    l.echoLog = o.echoLog;
-    l.followRecording = o.followRecording;
-    return l;
-}
-
-}  // namespace
-
-Session::Session(const SessionOptions& options)
-    : launch_(launchOptions(options)), engine(launch_.engine), seed_(options.seed), scene_(options.scene) {}
-
-Session::Session(std::shared_ptr<Content> content, const SessionOptions& options)
-    : launch_(std::move(content), launchOptions(options)),
-      engine(launch_.engine),
-      seed_(options.seed),
-      scene_(options.scene) {}
+Session::Session(std::shared_ptr<Content> content, const LaunchOptions& options)
+    : launch_(std::move(content), options), engine(launch_.engine), seed_(options.seed), scene_(options.scene) {}
 
 Session::~Session() = default;
 
 void Session::record(const std::string& path) {
     if (launch_.frame() != 0) throw std::logic_error("a recording starts before the first frame");
-    recorder_ = std::make_unique<InputRecorder>(path, seed_, scene_, engine.dataFolder);
+    // A replay reseeds the generator from the header, so a run left at its own start has no seed to write.
+    if (!seed_) throw std::logic_error("a recording needs a session started with a seed");
+    recorder_ = std::make_unique<InputRecorder>(path, *seed_, scene_, engine.dataFolder);
 }
 
 void Session::apply(const FrameInput& in) {

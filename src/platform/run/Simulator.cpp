@@ -188,13 +188,7 @@ std::string defaultContentFolder() {
 }
 
 Json runHeadless(const SimulatorOptions& options) {
-    LaunchOptions start;
-    start.scene = options.scene;
-    start.seed = options.seed;
-    start.dataDir = options.dataDir;
-    start.contentDir = options.contentDir;
-    start.scriptFile = options.scriptFile;
-    Launch run(start);
+    Launch run(options);
     Json snapshots = Json::array();
     for (std::int64_t f = 0; f < options.frames; ++f) {
         const bool snap = run.applyScript();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/content/Template.hpp"
+#include "platform/run/Launch.hpp"
 
 namespace platform {
 
@@ -38,15 +39,10 @@ private:
     std::string file_;
 };
 
-/// Options of one headless run.
-struct SimulatorOptions {
-    int scene = 0;
+/// Options of one headless run: how it starts, then how long it runs and where its dump goes.
+struct SimulatorOptions : LaunchOptions {
     std::int64_t frames = 60;
     double dt = 1.0 / 60.0;
-    std::uint32_t seed = 1;
-    std::string dataDir;
-    std::string contentDir;
-    std::string scriptFile;
     std::string dumpFile = "-";
 };
 

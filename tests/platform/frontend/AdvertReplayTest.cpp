@@ -24,8 +24,8 @@ const char* const scene = R"({"objects": [
   {"name": "Speed", "components": {"Button": {}, "adsSpeedAdd": {"gameId": "replay-game"}}}
 ]})";
 
-SessionOptions options(const std::string& data, bool following = false) {
-    SessionOptions o;
+platform::LaunchOptions options(const std::string& data, bool following = false) {
+    platform::LaunchOptions o;
     o.dataDir = data;
     o.echoLog = false;
     o.followRecording = following;

@@ -14,7 +14,7 @@ using namespace platform::frontend;
 TEST(Fullscreen, F11AndBackKeepThePictureFittedToTheWindow) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SessionOptions options;
+    platform::LaunchOptions options;
     options.scene = 1;
     options.echoLog = false;
     const TempFolder folder{"arcwood-fullscreen"};

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/content/Dump.hpp"
 #include "platform/frontend/InputRecord.hpp"
@@ -64,8 +65,8 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
-SessionOptions optionsFor(const ContentFolder& content, const std::string& data) {
-    SessionOptions o;
+platform::LaunchOptions optionsFor(const ContentFolder& content, const std::string& data) {
+    platform::LaunchOptions o;
     o.seed = 5;
     o.contentDir = content.folder.path();
     o.dataDir = data;
@@ -123,6 +124,16 @@ TEST(RecordReplay, TheExecutableReplaysARecordingHeadless) {
     EXPECT_EQ(replayed["objects"], recorded["objects"]);
     EXPECT_EQ(replayed["frame"], 120);
     EXPECT_EQ(replayed["timeScale"], recorded["timeScale"]);
+}
+
+TEST(RecordReplay, OnlyASeededSessionRecords) {
+    // A replay starts from the recorded seed, so a session left at the generator's own start has none to give.
+    ContentFolder content;
+    TemporaryFolder data, files;
+    platform::LaunchOptions unseeded = optionsFor(content, data.path());
+    unseeded.seed.reset();
+    Session s(unseeded);
+    EXPECT_THROW(s.record(files.path() + "/session.jsonl"), std::logic_error);
 }
 
 TEST(RecordReplay, BadRecordingsAreNamedByLine) {

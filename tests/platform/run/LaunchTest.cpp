@@ -80,7 +80,7 @@ TEST(Launch, EveryEntryPointGivesTheSameDumpForOneSceneSeedAndScript) {
         stage.step(c.frames, dt);
         EXPECT_EQ(platform::dumpState(stage.engine), simulated) << "stage";
 
-        fe::SessionOptions session{c.scene, c.seed, (scratch / "session").string(), "", script, false};
+        platform::LaunchOptions session{c.scene, c.seed, (scratch / "session").string(), "", script, false};
         fe::Session s(session);
         fe::FrameInput input;
         input.dt = dt;
