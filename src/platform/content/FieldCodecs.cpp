@@ -102,49 +102,72 @@ std::string FieldCodec<std::string>::pack(const Json& j) {
 }
 
 namespace {
-template <int N>
-glm::vec<N, float> loadVector(const Json& j) {
-    if (!j.is_array() || j.size() != N) throwType(N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[r, g, b, a]", j);
-    glm::vec<N, float> v;
-    for (int i = 0; i < N; ++i) v[i] = FieldCodec<float>::pack(j[static_cast<std::size_t>(i)]);
-    return v;
+
+// How a vector is written in content: its type's name, the array it is written as and, for a
+// vector that may be written one shorter, the last component it then takes.
+template <glm::length_t N>
+struct VectorText;
+template <>
+struct VectorText<2> {
+    static constexpr const char* type = "vec2";
+    static constexpr const char* array = "[x, y]";
+};
+template <>
+struct VectorText<3> {
+    static constexpr const char* type = "vec3";
+    static constexpr const char* array = "[x, y, z]";
+    static constexpr float shortLast = 0.0f;  // on the plane
+};
+template <>
+struct VectorText<4> {
+    static constexpr const char* type = "color";
+    static constexpr const char* array = "[r, g, b, a]";
+    static constexpr float shortLast = 1.0f;  // opaque
+};
+
+// "#rrggbb" or "#rrggbbaa"
+Vec4 colourFromText(const Json& j) {
+    const auto s = j.get<std::string>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+        std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+        auto channel = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
+        return Vec4(channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f);
+    }
+    throwType("a colour \"#rrggbb\"", j);
 }
-template <int N>
-Json saveVector(const glm::vec<N, float>& v) {
-    Json a = Json::array();
-    for (int i = 0; i < N; ++i) a.push_back(FieldCodec<float>::save(v[i]));
-    return a;
-}
+
 }  // namespace
 
-Vec2 FieldCodec<Vec2>::pack(const Json& j) { return loadVector<2>(j); }
-Json FieldCodec<Vec2>::save(Vec2 v) { return saveVector<2>(v); }
-Vec3 FieldCodec<Vec3>::pack(const Json& j) {
-    if (j.is_array() && j.size() == 2) {
-        const Vec2 v = loadVector<2>(j);
-        return Vec3(v, 0.0f);
-    }
-    return loadVector<3>(j);
+template <glm::length_t N>
+std::string VectorCodec<N>::typeName() {
+    return VectorText<N>::type;
 }
-Json FieldCodec<Vec3>::save(Vec3 v) { return saveVector<3>(v); }
 
-Vec4 FieldCodec<Vec4>::pack(const Json& j) {
-    if (j.is_string()) {
-        // "#rrggbb" or "#rrggbbaa"
-        const auto s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-            std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-            auto channel = [&](std::size_t at) {
-                return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
-            };
-            return Vec4(channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f);
-        }
-        throwType("a colour \"#rrggbb\"", j);
-    }
-    if (j.is_array() && j.size() == 3) return Vec4(loadVector<3>(j), 1.0f);
-    return loadVector<4>(j);
+template <glm::length_t N>
+auto VectorCodec<N>::pack(const Json& j) -> Vector {
+    if constexpr (N == 4)
+        if (j.is_string()) return colourFromText(j);
+    if constexpr (N > 2)
+        if (j.is_array() && j.size() == static_cast<std::size_t>(N - 1))
+            return Vector(VectorCodec<N - 1>::pack(j), VectorText<N>::shortLast);
+    if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) throwType(VectorText<N>::array, j);
+    Vector v;
+    for (glm::length_t i = 0; i < N; ++i) v[i] = FieldCodec<float>::pack(j[static_cast<std::size_t>(i)]);
+    return v;
 }
-Json FieldCodec<Vec4>::save(Vec4 v) { return saveVector<4>(v); }
+
+template <glm::length_t N>
+Json VectorCodec<N>::save(Vector v) {
+    Json a = Json::array();
+    for (glm::length_t i = 0; i < N; ++i) a.push_back(FieldCodec<float>::save(v[i]));
+    return a;
+}
+
+template struct VectorCodec<2>;
+template struct VectorCodec<3>;
+template struct VectorCodec<4>;
 
 ObjectRef FieldCodec<ObjectRef>::load(const Json& j, LoadContext& ctx) {
     if (j.is_null()) return {};

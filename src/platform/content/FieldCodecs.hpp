@@ -87,27 +87,25 @@ struct FieldCodec<std::string> : PlainCodec<std::string> {
     static std::string load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(const std::string& v) { return v; }
 };
-template <>
-struct FieldCodec<Vec2> : PlainCodec<Vec2> {
-    static std::string typeName() { return "vec2"; }
-    static Vec2 pack(const Json& j);
-    static Vec2 load(const Json& j, LoadContext&) { return pack(j); }
-    static Json save(Vec2 v);
+/// The vectors' codec, one for each size: Vec2 is [x, y]; Vec3 is [x, y, z], or [x, y] on the
+/// plane; Vec4 is a colour, [r, g, b, a], [r, g, b] (opaque), "#rrggbb" or "#rrggbbaa".
+template <glm::length_t N>
+struct VectorCodec : PlainCodec<glm::vec<N, float>> {
+    using Vector = glm::vec<N, float>;
+    static std::string typeName();
+    static Vector pack(const Json& j);
+    static Vector load(const Json& j, LoadContext&) { return pack(j); }
+    static Json save(Vector v);
 };
+extern template struct VectorCodec<2>;
+extern template struct VectorCodec<3>;
+extern template struct VectorCodec<4>;
 template <>
-struct FieldCodec<Vec3> : PlainCodec<Vec3> {
-    static std::string typeName() { return "vec3"; }
-    static Vec3 pack(const Json& j);
-    static Vec3 load(const Json& j, LoadContext&) { return pack(j); }
-    static Json save(Vec3 v);
-};
+struct FieldCodec<Vec2> : VectorCodec<2> {};
 template <>
-struct FieldCodec<Vec4> : PlainCodec<Vec4> {
-    static std::string typeName() { return "color"; }
-    static Vec4 pack(const Json& j);
-    static Vec4 load(const Json& j, LoadContext&) { return pack(j); }
-    static Json save(Vec4 v);
-};
+struct FieldCodec<Vec3> : VectorCodec<3> {};
+template <>
+struct FieldCodec<Vec4> : VectorCodec<4> {};
 template <>
 struct FieldCodec<ObjectRef> {
     using Packed = ObjectPath;
