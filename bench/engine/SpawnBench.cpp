@@ -4,6 +4,7 @@
 // go below. BM_SpawnOverHandMade times both in turn and reports the ratio, with the time and
 // operator-new calls per copy. Removal is not timed and its allocations are not counted.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "CountingAllocator.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/content/Describe.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"
 
@@ -64,6 +66,9 @@ struct Level {
     void removeRound() {
         stage.engine.removeNow(made);
         made.clear();
+        // Box2D keeps every new body in a list of moved ones until the world steps, and each
+        // removal searches that list: a step of no time empties it, so rounds do not slow down.
+        stage.engine.physics().world().Step(0.0f, 8, 3);
     }
 
     platform::Stage stage;
