@@ -165,11 +165,13 @@ concept PackedCodec = requires {
     typename FieldCodec<T>::Packed;
 };
 
+/// What every list's codec does alike: a JSON array of its elements' values, read and written
+/// one element at a time by the element's codec.
 template <class T>
-struct FieldCodec<List<T>> {
+struct ListCodec {
     static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
     static List<T> load(const Json& j, LoadContext& ctx) {
-        if (!j.is_array()) throwType("a list", j);
+        requireArray(j);
         List<T> out;
         for (const Json& e : j) out.push_back(FieldCodec<T>::load(e, ctx));
         return out;
@@ -178,26 +180,23 @@ struct FieldCodec<List<T>> {
         Json a = Json::array();
         for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
         return a;
+    }
+
+protected:
+    static void requireArray(const Json& j) {
+        if (!j.is_array()) throwType("a list", j);
     }
 };
 
+template <class T>
+struct FieldCodec<List<T>> : ListCodec<T> {};
+
+/// A list of elements read ahead of their use is read ahead too, element by element.
 template <PackedCodec T>
-struct FieldCodec<List<T>> {
+struct FieldCodec<List<T>> : ListCodec<T> {
     using Packed = std::vector<typename FieldCodec<T>::Packed>;
-    static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
-    static List<T> load(const Json& j, LoadContext& ctx) {
-        if (!j.is_array()) throwType("a list", j);
-        List<T> out;
-        for (const Json& e : j) out.push_back(FieldCodec<T>::load(e, ctx));
-        return out;
-    }
-    static Json save(const List<T>& l) {
-        Json a = Json::array();
-        for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
-        return a;
-    }
     static Packed pack(const Json& j) {
-        if (!j.is_array()) throwType("a list", j);
+        ListCodec<T>::requireArray(j);
         Packed out;
         out.reserve(j.size());
         for (const Json& e : j) out.push_back(FieldCodec<T>::pack(e));
