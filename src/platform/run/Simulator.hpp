@@ -10,8 +10,6 @@
 
 namespace platform {
 
-class Engine;
-
 /// A script of input and changes applied at the starts of chosen frames.
 /// Each step: {"frame": n, and any of:
 ///   "axis": {"Horizontal": h, "Vertical": v}   values that hold until changed
