@@ -10,7 +10,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -18,6 +17,7 @@
 
 #include "CountingAllocator.hpp"
 #include "CrowdChaser.hpp"
+#include "InTurn.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/run/Stage.hpp"
@@ -209,28 +209,6 @@ double bodiesAlike(b2World& world, const std::vector<b2Body*>& bare) {
     return n;
 }
 
-// Times `a` and `b` in turn, ten frames at a time (warm, as frames follow each other in the
-// game), so that a busy machine slows both alike; reports both and a over b.
-template <class A, class B>
-void timeInTurn(benchmark::State& state, A& a, B& b) {
-    constexpr int block = 10;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration aTime{}, bTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < block; ++i) a.frame();
-        const auto t1 = Clock::now();
-        for (int i = 0; i < block; ++i) b.frame();
-        aTime += t1 - t0;
-        bTime += Clock::now() - t1;
-    }
-    const double frames = static_cast<double>(state.iterations()) * block;
-    const auto us = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / frames; };
-    state.counters["engineUs"] = us(aTime);
-    state.counters["bareUs"] = us(bTime);
-    state.counters["ratio"] = us(aTime) / us(bTime);
-}
-
 void BM_EngineFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     EngineCrowd crowd(count);
@@ -263,7 +241,8 @@ void BM_EngineOverBare(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     EngineCrowd engine(count);
     BareCrowd bare(count);
-    timeInTurn(state, engine, bare);
+    bench::timeInTurn(
+        state, [&] { engine.frame(); }, [&] { bare.frame(); }, "engine", "bare");
     state.counters["alike"] = bodiesAlike(engine.stage.engine.physics().world(), bare.bodies);
 }
 
@@ -272,7 +251,8 @@ void BM_WorldAloneOverBare(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     EngineWorldAlone alone(count);
     BareCrowd bare(count);
-    timeInTurn(state, alone, bare);
+    bench::timeInTurn(
+        state, [&] { alone.frame(); }, [&] { bare.frame(); }, "engine", "bare");
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
-
+#include "InTurn.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/run/Simulator.hpp"
@@ -81,25 +80,11 @@ void BM_BareQuads(benchmark::State& state) {
     count(state, level);
 }
 
-// Both in turn, ten frames at a time, so a busy machine slows both alike.
+// Both in turn, so a busy machine slows both alike.
 void BM_DrawOverBare(benchmark::State& state) {
     DrawnLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    constexpr int block = 10;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration drawTime{}, bareTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < block; ++i) level.draw();
-        const auto t1 = Clock::now();
-        for (int i = 0; i < block; ++i) level.drawBare();
-        drawTime += t1 - t0;
-        bareTime += Clock::now() - t1;
-    }
-    const double frames = static_cast<double>(state.iterations()) * block;
-    const auto us = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / frames; };
-    state.counters["drawUs"] = us(drawTime);
-    state.counters["bareUs"] = us(bareTime);
-    state.counters["ratio"] = us(drawTime) / us(bareTime);
+    bench::timeInTurn(
+        state, [&] { level.draw(); }, [&] { level.drawBare(); }, "draw", "bare");
     count(state, level);
 }
 
