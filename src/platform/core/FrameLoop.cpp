@@ -154,7 +154,7 @@ void Engine::deliverContact(Object& self, Object& other, bool began) {
     for (std::uint64_t mask = self.contactHearers_; mask != 0; mask &= mask - 1)
         deliverContactTo(*self.components_[static_cast<std::size_t>(std::countr_zero(mask))], other, began);
     if (!self.lateHearers_) return;
-    for (std::size_t i = 64; i < self.components_.size(); ++i)
+    for (std::size_t i = Object::contactMaskWidth; i < self.components_.size(); ++i)
         if (self.components_[i]->info_->isBehaviour && self.components_[i]->info_->hasContactHooks)
             deliverContactTo(*self.components_[i], other, began);
 }

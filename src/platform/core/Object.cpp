@@ -13,8 +13,7 @@ void Object::setActive(bool active) {
 }
 
 void Object::noteContactHearer(std::size_t index) {
-    constexpr std::size_t width = 64;
-    if (index < width)
+    if (index < contactMaskWidth)
         contactHearers_ |= std::uint64_t{1} << index;
     else
         lateHearers_ = true;

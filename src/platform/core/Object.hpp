@@ -136,6 +136,7 @@ private:
     // Bit i: components_[i] is a behaviour with contact hooks, so contacts need not read the
     // others. Hearers past the mask's width set `lateHearers_` and are found by looking.
     std::uint64_t contactHearers_ = 0;
+    static constexpr std::size_t contactMaskWidth = 64;
     bool lateHearers_ = false;
 
 public:
