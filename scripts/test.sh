@@ -24,6 +24,8 @@ ctest --preset sanitize -j "$jobs"
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+# The .deb from the same build, checked by Debian's lintian.
+bash scripts/package-check.sh build/ci
 wait "$web_deps" || { cat build/web-deps.out >&2; exit 1; }
 bash scripts/web-test.sh --native build/ci/arcwood
 ctest --preset ci -j "$jobs"
