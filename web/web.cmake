@@ -63,4 +63,7 @@ function(arcwood_web_page target)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src}/web/${f} $<TARGET_FILE_DIR:${target}>/${f})
   endforeach()
+  # The licenses of the game and of what it compiles in and carries, linked from the page.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src}/packaging/copyright $<TARGET_FILE_DIR:${target}>/licenses.txt)
 endfunction()

@@ -32,6 +32,7 @@ function check(name, ok, detail = '') {
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
   '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
 // A static server on the loopback address, as any static server would serve build/web/.
@@ -243,6 +244,13 @@ async function main() {
     check('the money survives a reload', after === level.money, `${level.money} before, ${after} after`);
     const problem = await page.evaluate(() => !document.getElementById('problem').classList.contains('hidden'));
     check('no storage problem is shown', !problem);
+    const licenses = await page.evaluate(async () => {
+      const r = await fetch(document.querySelector('#about a').href);
+      return { status: r.status, text: await r.text() };
+    });
+    check('the page links to the licenses of the game and what it carries', licenses.status === 200 &&
+      licenses.text.includes('2026 the Arcwood authors') && licenses.text.includes('Files: FreeType/*') &&
+      licenses.text.includes('Files: DejaVu/*'), `status ${licenses.status}`);
   } finally {
     await browser.close();
     server.close();
