@@ -7,9 +7,6 @@ import sys
 
 # Debian copyright files whose statements are copied: the package, the name its files are listed
 # under here, and which of its "Files:" paragraphs reach the builds.
-def everything(files):
-    return True
-
 def sources(files):
     return any(f == "*" or f.startswith(("src/", "include/")) and not f.startswith("src/tools/") for f in files)
 
