@@ -62,6 +62,9 @@ Comment:
  build (arcwood.js, arcwood.wasm) compiles in SDL2, SDL2_ttf, FreeType,
  SDL2_mixer, Box2D and Emscripten's C and C++ runtime, and its arcwood.data
  carries the DejaVu Sans font. Both builds compile in nlohmann-json and GLM.
+ The libraries those load in turn on a desktop (X11, Wayland, PulseAudio,
+ ALSA, GLib and others) are neither copied nor compiled in: each is
+ installed with its own Debian package and copyright file.
  .
  Each library's files are named <library>/<path in its source>. Its
  statement is copied from its Debian package's copyright file
