@@ -18,7 +18,7 @@ struct ReadoutStat {
 
 /// The current value of one stat beside its name on the TextLabel of its object ("Health 125"),
 /// rewritten every frame so a purchase shows at once. With a `gain` it reads what the next
-/// purchase adds, in words: "Next purchase: +25 max health, 125 to 150".
+/// purchase adds, in words: "Next buy: +25 max health, 125 to 150".
 class statReadout : public platform::Behaviour {
     ARCWOOD_COMPONENT(statReadout);
 

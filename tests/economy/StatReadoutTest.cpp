@@ -98,13 +98,11 @@ TEST(StatReadout, AReadoutWithoutItsRecordFailsOnlyItsOwnTick) {
 
 TEST(StatReadout, EachRowSaysInWordsWhatTheNextPurchaseAdds) {
     const Row rows[] = {
-        {"/EachStat/Health", "/Tier1/Buy", "Next purchase: +25 max health, 100 to 125",
-         "Next purchase: +25 max health, 125 to 150"},
-        {"/EachStat/Speed", "/Tier1/Buy", "Next purchase: +100 speed, 2 to 102",
-         "Next purchase: +100 speed, 102 to 202"},
-        {"/AllStats/Speed", "/Buy", "Next purchase: +5 speed, 2 to 7", "Next purchase: +5 speed, 7 to 12"},
-        {"/AllStats/Strength", "/Buy", "Next purchase: +25 strength, 10 to 35",
-         "Next purchase: +25 strength, 35 to 60"}};
+        {"/EachStat/Health", "/Tier1/Buy", "Next buy: +25 max health, 100 to 125",
+         "Next buy: +25 max health, 125 to 150"},
+        {"/EachStat/Speed", "/Tier1/Buy", "Next buy: +100 speed, 2 to 102", "Next buy: +100 speed, 102 to 202"},
+        {"/AllStats/Speed", "/Buy", "Next buy: +5 speed, 2 to 7", "Next buy: +5 speed, 7 to 12"},
+        {"/AllStats/Strength", "/Buy", "Next buy: +25 strength, 10 to 35", "Next buy: +25 strength, 35 to 60"}};
     for (const Row& row : rows) {
         Hub g;
         if (std::string(row.path).rfind("/AllStats", 0) == 0) g.click(upgrades + "/AllTab");
