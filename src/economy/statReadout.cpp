@@ -12,13 +12,23 @@ void statReadout::describe(platform::Describer<statReadout>& d) {
     d.field("hs", &statReadout::hs)
         .field("caption", &statReadout::caption)
         .field("stat", &statReadout::stat)
+        .field("gain", &statReadout::gain)
+        .field("gainWords", &statReadout::gainWords)
         .needsSibling("TextLabel");
 }
 
 void statReadout::tick() {
     platform::runGuardedStep(*this, "tick", [&] {
         const std::int32_t value = hs.get().*stat.field;
-        if (auto* label = object().find<platform::TextLabel>()) label->text = caption + " " + std::to_string(value);
+        auto* label = object().find<platform::TextLabel>();
+        if (!label) return;
+        if (gain == 0) {
+            label->text = caption + " " + std::to_string(value);
+            return;
+        }
+        const std::int64_t next = static_cast<std::int64_t>(value) + gain;
+        label->text = caption + " +" + std::to_string(gain) + " " + gainWords + ", " + std::to_string(value) + " to " +
+                      std::to_string(next);
     });
 }
 

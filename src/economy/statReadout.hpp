@@ -17,7 +17,8 @@ struct ReadoutStat {
 };
 
 /// The current value of one stat beside its name on the TextLabel of its object ("Health 125"),
-/// rewritten every frame so a purchase shows at once.
+/// rewritten every frame so a purchase shows at once. With a `gain` it reads what the next
+/// purchase adds, in words: "Next buy: +25 max health, 125 to 150".
 class statReadout : public platform::Behaviour {
     ARCWOOD_COMPONENT(statReadout);
 
@@ -25,6 +26,10 @@ class statReadout : public platform::Behaviour {
     /// The words before the value.
     std::string caption;
     ReadoutStat stat;
+    /// What one purchase adds to the stat; 0 shows the value alone.
+    std::int32_t gain = 0;
+    /// The words after the gain ("max health").
+    std::string gainWords;
 
     void tick() override;
 };

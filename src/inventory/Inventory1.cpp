@@ -53,8 +53,9 @@ bool refill(platform::Object& slot, const Json& names, const std::string& where)
     for (const Json& name : names) {
         if (++count > maxItemsInASlot) break;
         // Only item forms: an edited file must not put any other template on the screen.
-        const platform::Template form =
-            name.is_string() && e.content() ? e.content()->findTemplate(name.get<std::string>()) : platform::Template();
+        const platform::Template form = name.is_string() && e.content()
+                                            ? e.content()->findSceneTemplate(name.get<std::string>())
+                                            : platform::Template();
         if (!isItemForm(form)) {
             e.log.error("The progress file's " + where + " names no item: " + name.dump().substr(0, 80) +
                         "; it is left out.");

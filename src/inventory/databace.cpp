@@ -19,9 +19,22 @@ void databace::describe(platform::Describer<databace>& d) {
         .operation("Equipt2", &databace::Equipt2);
 }
 
+namespace {
+// Each armoury keeps its own mark, by its object's path: one that never dressed the hero must
+// not take off a helm that another put on.
+constexpr const char* headsKey = "heads";
+}  // namespace
+
 void databace::begin() {
     // Without a saved value the scene's own starting value stays.
-    if (const nlohmann::json& saved = inventoryProgress("head"); saved.is_boolean()) head = saved.get<bool>();
+    const nlohmann::json& heads = inventoryProgress(headsKey);
+    if (!heads.is_object()) {
+        // A file from before the marks were kept apart holds one mark, of the hub's one armoury.
+        if (const nlohmann::json& old = inventoryProgress("head"); old.is_boolean()) head = old.get<bool>();
+        return;
+    }
+    const auto saved = heads.find(object().path());
+    if (saved != heads.end() && saved->is_boolean()) head = saved->get<bool>();
 }
 
 void databace::applyBonuses(heroStats& record, const Item1& item, int sign) {
@@ -35,7 +48,12 @@ void databace::charge(heroStats& record, const Item1& item) {
     record.money = addSaturating(record.money, -static_cast<std::int64_t>(item.cost));
 }
 
-void databace::keepHead() { updateInventoryProgress(nlohmann::json{{"head", head}}); }
+void databace::keepHead() {
+    nlohmann::json heads = inventoryProgress(headsKey);
+    if (!heads.is_object()) heads = nlohmann::json::object();
+    heads[object().path()] = head;
+    updateInventoryProgress(nlohmann::json{{headsKey, std::move(heads)}});
+}
 
 void databace::bay0() {
     const Item1& item = Items[0].get();

@@ -8,8 +8,9 @@ namespace arcwood {
 /// The item database of the armoury: buys items and puts their bonuses on and off the record
 /// directly. Item 0 is worn and taken off (guarded by `head`); items 1 and 2 are applied and
 /// charged again at every call, and not while item 0 is worn. No operation tests the balance,
-/// so money can become negative. `head` is kept in the progress file's "inventory" section, so
-/// after a scene load item 0 can still be taken off and is not worn twice.
+/// so money can become negative. `head` is kept in the progress file's "inventory" section under
+/// the armoury's object path, so after a scene load item 0 can still be taken off from the
+/// armoury that put it on, and is not worn twice.
 class databace : public platform::Behaviour {
     ARCWOOD_COMPONENT(databace);
 

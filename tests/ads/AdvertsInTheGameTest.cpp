@@ -46,7 +46,7 @@ struct Game : HubPlay {
 TEST(AdvertsInTheGame, EveryAdvertButtonOfTheHubNamesTheSameGameIdentifier) {
     Game g;
     const platform::Json dump = g.stage.engine.adverts.state(g.stage.engine);
-    EXPECT_EQ(dump["listeners"], 4);
+    EXPECT_EQ(dump["listeners"], 5) << "the four advert buttons and the note that tells a failure";
     EXPECT_FALSE(dump["gameId"].get<std::string>().empty());
     for (const char* b : {"Watch", "MaxHealth", "MaxMana", "Speed"}) {
         const platform::Object& o = g.stage.object(std::string("/Canvas/Adverts/") + b);
@@ -107,7 +107,7 @@ TEST(AdvertsInTheGame, AHubVisitedThreeTimesStillGrantsOncePerAdvert) {
     g.click("/Canvas/StartCard");
     g.watchFrom("/Canvas/Adverts/MaxHealth");
     EXPECT_EQ(arcwood::health::adsHealth, 50.0f);
-    EXPECT_EQ(g.stage.engine.adverts.state(g.stage.engine)["listeners"], 4);
+    EXPECT_EQ(g.stage.engine.adverts.state(g.stage.engine)["listeners"], 5) << "four buttons and the note, once";
 }
 
 TEST(AdvertsInTheGame, TheOfferButtonShowsOneOfferAndCloseHidesIt) {

@@ -12,6 +12,9 @@
 #include "menus/endFlag.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
+#include "platform/frontend/Controls.hpp"
+#include "platform/frontend/Offscreen.hpp"
+#include "platform/frontend/Renderer.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"
@@ -172,4 +175,64 @@ TEST(Stage, TheScriptedRunReachesTheFlagAndTheHub) {
     EXPECT_EQ(s.engine.sceneIndex(), 0);
     s.step();
     EXPECT_GE(s.get<arcwood::heroStats>("/Stats").money, 5);
+}
+
+TEST(Stage, ThePauseButtonStopsTheRunBehindThePauseMenuAndResumeGoesOn) {
+    Course r;
+    EXPECT_FALSE(r.stage.object("/Canvas/PauseMenu").activeInHierarchy()) << "the stage starts running";
+    r.axis(1.0f);
+    r.stage.step(5);
+    r.stage.get<platform::Button>("/Canvas/PauseButton").click();
+    r.stage.step();
+    EXPECT_TRUE(r.stage.object("/Canvas/PauseMenu").activeInHierarchy());
+    EXPECT_EQ(r.stage.engine.time.timeScale, 0.0f);
+    const float x = r.hero().position().x;
+    r.stage.step(60);
+    EXPECT_FLOAT_EQ(r.hero().position().x, x) << "nothing runs while paused";
+    r.stage.get<platform::Button>("/Canvas/PauseMenu/Resume").click();
+    r.stage.step(30);
+    EXPECT_FALSE(r.stage.object("/Canvas/PauseMenu").activeInHierarchy());
+    EXPECT_EQ(r.stage.engine.time.timeScale, 1.0f);
+    EXPECT_GT(r.hero().position().x, x + 2.0f);
+}
+
+TEST(Stage, EscPausesTheStageAndResumesItAsInTheArena) {
+    Course r;
+    namespace fe = platform::frontend;
+    fe::OffscreenTarget target{960, 540};
+    fe::Renderer renderer{target.renderer(), fe::Settings{}, r.stage.engine.log};
+    fe::Controls controls{fe::Settings{}};
+    const auto press = [&](const char* key) {
+        renderer.draw(r.stage.engine, {}, 0.016f);
+        controls.key(key, true, r.stage.engine, renderer);
+        controls.key(key, false, r.stage.engine, renderer);
+        for (const std::string& path : controls.takeFrame(0.016, r.stage.engine, renderer).clicks)
+            r.stage.get<platform::Button>(path).click();
+        r.stage.step();
+    };
+    press("escape");
+    EXPECT_TRUE(r.stage.object("/Canvas/PauseMenu").activeInHierarchy());
+    EXPECT_EQ(r.stage.engine.time.timeScale, 0.0f);
+    press("escape");
+    EXPECT_FALSE(r.stage.object("/Canvas/PauseMenu").activeInHierarchy());
+    EXPECT_EQ(r.stage.engine.time.timeScale, 1.0f);
+}
+
+TEST(Stage, AJumpOverTheFlagReachesIt) {
+    Course r;
+    // Standing past the last poison patch, the hero runs right and jumps so that it passes the
+    // flag near the top of its jump, well above the flag's picture.
+    r.hero().setPosition({45.7f, 0.575f, 0.0f});
+    r.stage.step(3);
+    r.axis(1.0f);
+    r.stage.get<platform::Button>("/Canvas/JumpButton").click();
+    float heightAtFlag = 0.0f;
+    bool cleared = false;
+    for (int f = 0; f < 90 && !cleared; ++f) {
+        r.stage.step();
+        cleared = r.stage.object("/Canvas/StageClear").activeInHierarchy();
+        if (cleared) heightAtFlag = r.hero().position().y;
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_GT(heightAtFlag, 3.0f) << "over the top of the flag's picture";
 }

@@ -95,3 +95,20 @@ TEST(StatReadout, AReadoutWithoutItsRecordFailsOnlyItsOwnTick) {
     EXPECT_EQ(s.get<platform::TextLabel>("/Row").text, "Mana");
     EXPECT_FALSE(s.engine.log.lines().empty());
 }
+
+TEST(StatReadout, EachRowSaysInWordsWhatTheNextPurchaseAdds) {
+    const Row rows[] = {
+        {"/EachStat/Health", "/Tier1/Buy", "Next buy: +25 max health, 100 to 125",
+         "Next buy: +25 max health, 125 to 150"},
+        {"/EachStat/Speed", "/Tier1/Buy", "Next buy: +100 speed, 2 to 102", "Next buy: +100 speed, 102 to 202"},
+        {"/AllStats/Speed", "/Buy", "Next buy: +5 speed, 2 to 7", "Next buy: +5 speed, 7 to 12"},
+        {"/AllStats/Strength", "/Buy", "Next buy: +25 strength, 10 to 35", "Next buy: +25 strength, 35 to 60"}};
+    for (const Row& row : rows) {
+        Hub g;
+        if (std::string(row.path).rfind("/AllStats", 0) == 0) g.click(upgrades + "/AllTab");
+        auto gain = [&] { return g.stage.get<platform::TextLabel>(upgrades + row.path + "/Gain").text; };
+        EXPECT_EQ(gain(), row.before) << row.path;
+        g.click(upgrades + row.path + row.buy);
+        EXPECT_EQ(gain(), row.after) << row.path;
+    }
+}

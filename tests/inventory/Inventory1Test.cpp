@@ -128,3 +128,41 @@ TEST(Inventory1, EquipmentTablesShorterThanThreeAreAContentError) {
             << e.what();
     }
 }
+
+TEST(Inventory1, ItemFormsOfTheScenesOwnComeBackAfterASceneLoadWithTheirBonus) {
+    // A gem whose two forms only this scene defines, sold beside the shared ring.
+    std::string scene = inventory_testing::inventoryScene(1000, 2, R"(,
+      {"name": "GemShop", "components": {"Button": {"onClick": [{"object": "/GemShop", "behaviour": "addToPlayer", "operation": "type0"}]},
+                                         "addToPlayer": {"itemButton": "gemBag", "cost": 50}}})");
+    const std::string start = R"({"settings": {"gravity": [0, 0]},)";
+    scene.replace(scene.find(start), start.size(), start + R"( "templates": {
+      "gemBag": {"components": {"Button": {"onClick": [{"object": "~", "behaviour": "addToPlayer", "operation": "type1"}]},
+                                "addToPlayer": {"itemButton": "gemWorn", "itemUP": 7}}},
+      "gemWorn": {"components": {"Button": {"onClick": [{"object": "~", "behaviour": "addToPlayer", "operation": "retern"}]},
+                                 "addToPlayer": {"itemButton": "gemBag", "itemUP": 7}}}},)");
+    platform::Stage stage(platform::Content::fromText({scene}, inventory_testing::itemForms), 0);
+    stage.step();
+    const auto in = [&](const std::string& slot) {
+        Names names;
+        for (platform::SlotId id : stage.object(slot).childIds())
+            if (const platform::Object* o = stage.engine.resolveObject(id)) names.push_back(o->name);
+        return names;
+    };
+    const auto click = [&](const std::string& path) {
+        stage.get<platform::Button>(path).click();
+        stage.step();
+    };
+    click("/GemShop");
+    click("/GemShop");
+    click("/Bag/Slot1/gemBag");
+    stage.step();
+    stage.engine.loadSceneNow(0);
+    stage.step();
+    EXPECT_EQ(in("/Bag/Worn1"), Names{"gemWorn"});
+    EXPECT_EQ(in("/Bag/Slot2"), Names{"gemBag"});
+    const auto& record = stage.get<arcwood::heroStats>("/Stats");
+    EXPECT_EQ(record.strangth, 17) << "the worn gem's bonus matches the gem in the slot";
+    for (const auto& line : stage.engine.log.lines()) EXPECT_NE(line.level, platform::Log::Level::Error) << line.text;
+    click("/Bag/Worn1/gemWorn");
+    EXPECT_EQ(record.strangth, 10);
+}

@@ -15,6 +15,7 @@
 #include "platform/content/Record.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"
+#include "platform/services/ProgressStore.hpp"
 #include "platform/frontend/Sprites.hpp"
 
 namespace {
@@ -146,4 +147,58 @@ TEST(InventoryContent, TheArmouryWearsAndTakesOffTheHelmByTouch) {
     EXPECT_EQ(record.money, -150);
     EXPECT_EQ(platform::Json(s.get<platform::Image>("/Canvas/InventoryPanel/Armoury/BrewUse/Icon").sprite),
               "item-brew");
+}
+
+TEST(InventoryContent, TheArmouryOffersOnlyWhatItCanDoWhileTheHelmIsWornOrNot) {
+    platform::Stage s(gameContent(), 0);
+    s.step();
+    auto click = [&s](const std::string& path) {
+        s.get<platform::Button>(path).click();
+        s.step();
+    };
+    const std::string armoury = "/Canvas/InventoryPanel/Armoury/";
+    auto offered = [&](const std::string& button) { return s.get<platform::Button>(armoury + button).interactable; };
+    s.get<arcwood::heroStats>("/Stats").money = 5000;
+    click("/Canvas/StartCard");
+    click("/Canvas/Inventory");
+    click("/Canvas/InventoryPanel/ArmouryTab");
+    EXPECT_TRUE(offered("HelmWear"));
+    EXPECT_FALSE(offered("HelmTakeOff"));
+    EXPECT_TRUE(offered("ScrollUse"));
+    click(armoury + "HelmWear");
+    EXPECT_FALSE(offered("HelmWear")) << "the helm worn is not offered again";
+    EXPECT_TRUE(offered("HelmTakeOff"));
+    EXPECT_FALSE(offered("ScrollUse"));
+    EXPECT_FALSE(offered("BrewUse"));
+    const int money = s.get<arcwood::heroStats>("/Stats").money;
+    click(armoury + "HelmWear");
+    click(armoury + "ScrollUse");
+    EXPECT_EQ(s.get<arcwood::heroStats>("/Stats").money, money);
+    click(armoury + "HelmTakeOff");
+    EXPECT_TRUE(offered("HelmWear"));
+    EXPECT_TRUE(offered("ScrollUse"));
+    // What it still offers keeps its rule: each use is charged.
+    click(armoury + "ScrollUse");
+    click(armoury + "ScrollUse");
+    EXPECT_EQ(s.get<arcwood::heroStats>("/Stats").money, money - 2 * 250);
+}
+
+TEST(InventoryContent, OnlyBagSlotsHoldingAnItemShowTheirThrowAwayButton) {
+    platform::Stage s(gameContent(), 0);
+    s.engine.progress().setSection("inventory", nlohmann::json::parse(R"({"bag": [[], [], ["copperRingBag"]]})"));
+    s.engine.loadSceneNow(0);
+    s.step();
+    auto click = [&s](const std::string& path) {
+        s.get<platform::Button>(path).click();
+        s.step();
+    };
+    click("/Canvas/StartCard");
+    click("/Canvas/Inventory");
+    const std::string bag = "/Canvas/InventoryPanel/Bag/Cell";
+    for (int cell = 1; cell <= 8; ++cell)
+        EXPECT_EQ(s.object(bag + std::to_string(cell) + "/Throw").activeSelf(), cell == 2) << cell;
+    click(bag + "2/Throw");
+    click(bag + "2/Ask/Yes");
+    s.step();
+    EXPECT_FALSE(s.object(bag + "2/Throw").activeSelf());
 }

@@ -31,9 +31,8 @@ std::string armouryScene(int money) {
 
 struct Armoury {
     explicit Armoury(int money)
-        : stage(platform::Content::fromText({armouryScene(money)}, "{}", inventory_testing::itemRecords), 0) {
-        stage.step();
-    }
+        : Armoury(platform::Content::fromText({armouryScene(money)}, "{}", inventory_testing::itemRecords)) {}
+    explicit Armoury(std::shared_ptr<platform::Content> content) : stage(std::move(content), 0) { stage.step(); }
     void press(const std::string& op) {
         stage.get<platform::Button>("/" + op).click();
         stage.step();
@@ -109,6 +108,29 @@ TEST(databace, WornHeadOutlivesASceneLoad) {
     a.press("Equipt0");
     // The helm's bonuses were taken off once and put on once again: the record saw them once.
     EXPECT_EQ(a.numbers(), (Armoury::Numbers{130, 14, 3, 60, -800, true}));
+}
+
+TEST(databace, EachArmouryKeepsItsOwnWornMarkThroughASceneLoad) {
+    std::string scene = armouryScene(2000);
+    scene.insert(scene.rfind(']'), R"(,
+      {"name": "Second", "components": {"databace": {"hs": "/Stats",
+        "Items": ["items/helm.json", "items/scroll.json", "items/brew.json"]}}},
+      {"name": "SecondOff", "components": {"Button": {"onClick": [
+        {"object": "/Second", "behaviour": "databace", "operation": "unEquipt0"}]}}},
+      {"name": "SecondScroll", "components": {"Button": {"onClick": [
+        {"object": "/Second", "behaviour": "databace", "operation": "Equipt1"}]}}})");
+    Armoury a(platform::Content::fromText({scene}, "{}", inventory_testing::itemRecords));
+    a.press("Equipt0");
+    a.stage.engine.loadSceneNow(0);
+    a.stage.step();
+    EXPECT_TRUE(a.numbers().head);
+    EXPECT_FALSE(a.stage.get<arcwood::databace>("/Second").head);
+    // The second armoury never put the helm on: it takes nothing off, and its scroll is usable.
+    a.press("SecondOff");
+    a.press("SecondScroll");
+    EXPECT_EQ(a.numbers(), (Armoury::Numbers{130, 16, 3, 65, 850, true}));
+    a.press("unEquipt0");
+    EXPECT_EQ(a.numbers(), (Armoury::Numbers{100, 12, 2, 55, 850, false}));
 }
 
 TEST(databace, ATooShortItemListIsAContentError) {

@@ -3,10 +3,13 @@
 // and the hub shows it on demand.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "menus/LevelPlayHelpers.hpp"
 #include "menus/trining.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
+#include "platform/widgets/TextLabel.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/run/Stage.hpp"
@@ -146,4 +149,21 @@ TEST(trining, TheHubShowsTheTrainingOnDemandFromItsFirstPicture) {
         EXPECT_EQ(g.tapThrough("/Canvas/Extras/Training"), 13) << round;
     }
     EXPECT_TRUE(g.stage.engine.log.lines().empty());
+}
+
+TEST(trainingWords, EveryPictureOfTheHubsTrainingHasItsOwnWords) {
+    HubPlay g;
+    g.click("/Canvas/StartCard");
+    g.click("/Canvas/Extras/HowToPlay");
+    const std::string panel = "/Canvas/Extras/Training";
+    std::set<std::string> seen;
+    for (int step = 0; step < arcwood::trining::lastStep; ++step) {
+        ASSERT_TRUE(g.shown(panel)) << step;
+        const std::string words = g.stage.get<platform::TextLabel>(panel + "/Legend").text;
+        EXPECT_FALSE(words.empty()) << step;
+        EXPECT_TRUE(seen.insert(words).second) << "picture " << step << " repeats: " << words;
+        EXPECT_EQ(g.stage.get<platform::Image>(panel + "/Picture").sprite, "training-" + std::to_string(step));
+        g.click(panel);
+    }
+    EXPECT_FALSE(g.shown(panel));
 }

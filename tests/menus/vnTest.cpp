@@ -135,3 +135,21 @@ TEST(vn, TheStoryIsReadToItsEndFromTheHubAndLeadsBack) {
     EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
     EXPECT_TRUE(g.stage.engine.log.lines().empty());
 }
+
+TEST(storyEnd, NextOnTheLastLineShowsTheEndingCardWhoseButtonLeadsToTheHub) {
+    Game g;
+    g.click("/Canvas/StartCard");
+    g.click("/Canvas/Extras/Story");
+    g.stage.step();
+    const int lines = g.stage.get<vn>("/Talk").nameText.size();
+    for (int line = 0; line < lines; ++line) {
+        EXPECT_FALSE(g.shown("/Canvas/End")) << line;
+        EXPECT_TRUE(g.shown("/Canvas/Next")) << line;
+        g.click("/Canvas/Next");
+    }
+    EXPECT_TRUE(g.shown("/Canvas/End"));
+    EXPECT_FALSE(g.shown("/Canvas/Next")) << "nothing is left to read";
+    g.click("/Canvas/End/ToHub");
+    g.stage.step();
+    EXPECT_EQ(g.stage.engine.sceneIndex(), 0);
+}

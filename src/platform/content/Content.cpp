@@ -231,6 +231,11 @@ Template Content::findTemplate(const std::string& name) const {
     return it == templates_.end() ? Template() : Template(it->second);
 }
 
+Template Content::findSceneTemplate(const std::string& name) const {
+    if (auto it = sceneTemplates_.find(name); it != sceneTemplates_.end()) return Template(it->second);
+    return findTemplate(name);
+}
+
 namespace {
 
 SceneSettings readSceneSettings(const Json& s, const std::string& file) {

@@ -54,6 +54,9 @@ public:
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     /// The shared template of that name, or an unset one.
     Template findTemplate(const std::string& name) const;
+    /// The running scene's own template of that name, else the shared one, or an unset one: what
+    /// the scene's objects and its spawned copies can name.
+    Template findSceneTemplate(const std::string& name) const;
 
     /// The data record at a content path such as "items/ring.json", or null.
     const RecordDesc* findRecord(const std::string& path) const;

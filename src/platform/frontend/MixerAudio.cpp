@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include "platform/frontend/MixRecorder.hpp"
 #include "platform/frontend/Synth.hpp"
 
 namespace platform::frontend {
@@ -48,9 +51,28 @@ void MixerAudio::play(const std::string& clip, float volume) {
     // mixed at the previous cue's volume.
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;  // every channel busy: this cue is dropped
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    const int mixVolume = static_cast<int>(std::clamp(volume * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+    Mix_Volume(channel, mixVolume);
     if (Mix_PlayChannel(channel, c, 0) < 0) return;
     ++played_;
+    if (recorder_) record(*c, mixVolume);
+}
+
+int MixerAudio::rate() const {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) ? frequency : 0;
+}
+
+// The chunk as the mixer holds it, in the device's format; a format other than 16-bit samples
+// is not recorded.
+void MixerAudio::record(const Mix_Chunk& c, int mixVolume) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) return;
+    std::vector<std::int16_t> samples(c.alen / sizeof(std::int16_t));
+    std::memcpy(samples.data(), c.abuf, samples.size() * sizeof(std::int16_t));
+    recorder_->start(samples.data(), samples.size(), channels, mixVolume);
 }
 
 }  // namespace platform::frontend

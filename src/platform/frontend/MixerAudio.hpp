@@ -9,6 +9,8 @@ struct Mix_Chunk;
 
 namespace platform::frontend {
 
+class MixRecorder;
+
 /// Plays the made sounds through SDL_mixer at the master volume.
 class MixerAudio : public AudioBackend {
 public:
@@ -17,14 +19,20 @@ public:
     ~MixerAudio() override;
     void play(const std::string& clip, float volume) override;
     int played() const { return played_; }
+    /// Also mixes every cue that starts into `recorder` (null stops it), at its channel volume.
+    void recordInto(MixRecorder* recorder) { recorder_ = recorder; }
+    /// The device's sample rate.
+    int rate() const;
 
 private:
     explicit MixerAudio(float masterVolume) : master_(masterVolume) {}
     Mix_Chunk* chunk(const std::string& clip);
+    void record(const Mix_Chunk& c, int mixVolume);
 
     float master_;
     std::map<std::string, Mix_Chunk*> chunks_;
     int played_ = 0;
+    MixRecorder* recorder_ = nullptr;
 };
 
 }  // namespace platform::frontend

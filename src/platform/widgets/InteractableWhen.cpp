@@ -17,6 +17,7 @@ float numberAt(const ObjectRef& object, const std::string& component, const std:
         const FieldInfo* f = c->classInfo().field(field);
         if (!f) throw MissingReferenceError(component + " has no field '" + field + "'");
         const Json value = f->save(*c);
+        if (value.is_boolean()) return value.get<bool>() ? 1.0f : 0.0f;
         if (!value.is_number()) throw MissingReferenceError(component + "." + field + " is not a number");
         return value.get<float>();
     }
@@ -33,12 +34,13 @@ void InteractableWhen::describe(Describer<InteractableWhen>& d) {
         .field("atLeastObject", &InteractableWhen::atLeastObject)
         .field("atLeastComponent", &InteractableWhen::atLeastComponent)
         .field("atLeastField", &InteractableWhen::atLeastField)
+        .field("unless", &InteractableWhen::unless)
         .needsSibling("Button");
 }
 
 bool InteractableWhen::holds() const {
     const float bound = atLeastObject.id().isSet() ? numberAt(atLeastObject, atLeastComponent, atLeastField) : atLeast;
-    return numberAt(object, component, field) >= bound;
+    return (numberAt(object, component, field) >= bound) != unless;
 }
 
 // Set already in begin, so the first drawn frame shows the right look.

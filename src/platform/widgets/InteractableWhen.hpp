@@ -7,8 +7,9 @@ namespace platform {
 
 /// Keeps the Button beside it interactable only while a number field of a component holds at
 /// least a bound: a revive needs 20 jems, a purchase needs the money its price asks. The bound is
-/// `atLeast`, or another component's field when `atLeastObject` is set. A button that cannot act
-/// draws greyed. Checked every frame, also while time stands still.
+/// `atLeast`, or another component's field when `atLeastObject` is set; with `unless` the button
+/// acts only while the condition fails ("not while the helm is worn"). A bool field counts as 0
+/// or 1. A button that cannot act draws greyed. Checked every frame, also while time stands still.
 class InteractableWhen : public Behaviour {
     ARCWOOD_COMPONENT(InteractableWhen);
 
@@ -19,6 +20,7 @@ class InteractableWhen : public Behaviour {
     ObjectRef atLeastObject;
     std::string atLeastComponent;
     std::string atLeastField;
+    bool unless = false;
 
     void begin() override;
     void tick() override;

@@ -42,7 +42,7 @@ TEST(AdvertsSimulator, ScriptStepsDriveTheServiceAndTheDumpShowsIt) {
     EXPECT_EQ(during["initialised"], true);
     EXPECT_EQ(during["testMode"], true);
     EXPECT_EQ(during["gameId"], "arcwood-rewarded-test");
-    EXPECT_EQ(during["listeners"], 4);
+    EXPECT_EQ(during["listeners"], 5) << "the four advert buttons and the corner's note";
     EXPECT_EQ(during["ready"], platform::Json::array());
     EXPECT_EQ(during["show"]["placement"], "rewardedVideo");
     EXPECT_EQ(during["show"]["by"], "/Canvas/Adverts/MaxHealth adsHealthAdd");

@@ -52,3 +52,20 @@ TEST(InteractableWhen, AFieldThatIsNotThereFailsItsStepWithANamedMessage) {
     for (const auto& line : s.engine.log.lines()) log += line.text + "\n";
     EXPECT_NE(log.find("heroStats has no field 'gold'"), std::string::npos) << log;
 }
+
+TEST(InteractableWhen, UnlessTurnsTheConditionRoundAndABoolCountsAsZeroOrOne) {
+    platform::Stage s(R"({"objects": [
+      {"name": "Stats", "components": {"heroStats": {"w1": false}}},
+      {"name": "Buy", "components": {"Button": {},
+        "InteractableWhen": {"object": "/Stats", "component": "heroStats", "field": "w1", "atLeast": 1, "unless": true}}},
+      {"name": "Equip", "components": {"Button": {},
+        "InteractableWhen": {"object": "/Stats", "component": "heroStats", "field": "w1", "atLeast": 1}}}]})");
+    s.useTemporaryDataFolder();
+    s.step();
+    EXPECT_TRUE(s.get<platform::Button>("/Buy").interactable);
+    EXPECT_FALSE(s.get<platform::Button>("/Equip").interactable);
+    s.get<arcwood::heroStats>("/Stats").w1 = true;
+    s.step();
+    EXPECT_FALSE(s.get<platform::Button>("/Buy").interactable);
+    EXPECT_TRUE(s.get<platform::Button>("/Equip").interactable);
+}
