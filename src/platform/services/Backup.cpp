@@ -148,8 +148,9 @@ bool Backup::replaceBoth(const Contents& contents, std::string& whyNot) const {
                                      : std::remove(saveFile_.c_str()) == 0;
         whyNot = putBack ? "the progress file could not be replaced"
                          : "the progress file could not be replaced, nor the old save put back";
-        if (!putBack) log_.error("Restoring a backup replaced the save file " + saveFile_ +
-                                 " but not the progress file, and the old save could not be put back.");
+        if (!putBack)
+            log_.error("Restoring a backup replaced the save file " + saveFile_ +
+                       " but not the progress file, and the old save could not be put back.");
         return false;
     }
     // Both are in place: a failed flush risks them only in a power cut, so the restore stands.

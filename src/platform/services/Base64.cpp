@@ -12,7 +12,8 @@ constexpr int notInAlphabet = -1;
 constexpr std::array<int, 256> valueTable() {
     std::array<int, 256> table{};
     table.fill(notInAlphabet);
-    for (std::size_t i = 0; i < alphabet.size(); ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
     return table;
 }
 

@@ -39,7 +39,8 @@ struct Folder {
     platform::Backup backup() { return platform::Backup(save(), progress(), startsWithSave, log); }
     std::vector<std::string> names() const {
         std::vector<std::string> n;
-        for (const auto& e : std::filesystem::directory_iterator(temp.path())) n.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(temp.path()))
+            n.push_back(e.path().filename().string());
         std::sort(n.begin(), n.end());
         return n;
     }
@@ -136,7 +137,8 @@ TEST(Backup, BadBackupsAreRefusedWithTheirReasonAndReplaceNothing) {
         {"empty", "", "it is cut short"},
         {"truncated", good.substr(0, good.size() / 2), "it is cut short"},
         {"truncated at the last brace", good.substr(0, good.size() - 1), "it is cut short"},
-        {"a newer version", backupText("SAVE new", "{}", "2"), "it is a backup of another version (2) than this game's (1)"},
+        {"a newer version", backupText("SAVE new", "{}", "2"),
+         "it is a backup of another version (2) than this game's (1)"},
         {"a version as text", backupText("SAVE new", "{}", "\"1\""),
          "it is a backup of another version (\"1\") than this game's (1)"},
         {"no save", R"({"arcwood": "backup", "version": 1, "progress": {}})", "it holds no save"},
@@ -151,7 +153,8 @@ TEST(Backup, BadBackupsAreRefusedWithTheirReasonAndReplaceNothing) {
         {"no progress", R"({"arcwood": "backup", "version": 1, "save": "U0FWRTE="})", "it holds no progress"},
         {"progress not an object", backupText("SAVE new", "[1, 2]"), "its progress cannot be read"},
         {"progress as text", backupText("SAVE new", "\"{}\""), "its progress cannot be read"},
-        {"progress nested too deep", backupText("SAVE new", "{\"bag\": " + deep + "}"), "it is nested deeper than a backup can be"},
+        {"progress nested too deep", backupText("SAVE new", "{\"bag\": " + deep + "}"),
+         "it is nested deeper than a backup can be"},
         {"too large", std::string(platform::Backup::kMaxBytes + 1, ' '), "it is larger than a backup can be"},
     };
     for (const auto& c : cases) {
@@ -186,11 +189,10 @@ TEST(Base64, DecodesOnlyCanonicalText) {
         const char* text;
         std::optional<std::string> bytes;
     } cases[] = {
-        {"", std::string()},      {"TQ==", std::string("M")}, {"TWE=", std::string("Ma")},
-        {"TWFu", std::string("Man")}, {"TR==", std::nullopt}, {"TWF=", std::nullopt},
-        {"TQ=", std::nullopt},    {"TQ", std::nullopt},       {"T===", std::nullopt},
-        {"====", std::nullopt},   {"TQ=A", std::nullopt},     {"TW\nFu", std::nullopt},
-        {" TWFu", std::nullopt},  {"TW-u", std::nullopt},     {"TWFu====", std::nullopt},
+        {"", std::string()},     {"TQ==", std::string("M")}, {"TWE=", std::string("Ma")}, {"TWFu", std::string("Man")},
+        {"TR==", std::nullopt},  {"TWF=", std::nullopt},     {"TQ=", std::nullopt},       {"TQ", std::nullopt},
+        {"T===", std::nullopt},  {"====", std::nullopt},     {"TQ=A", std::nullopt},      {"TW\nFu", std::nullopt},
+        {" TWFu", std::nullopt}, {"TW-u", std::nullopt},     {"TWFu====", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto decoded = platform::decodeBase64(c.text);
