@@ -32,7 +32,8 @@ constexpr Phone phones[] = {{640, 360, 1.0f}, {780, 360, 1.0f}, {640, 360, 3.0f}
 // The thumb's own buttons, pressed again and again while playing, are larger still.
 constexpr float playButtonCss = 60.0f;
 bool isPlayButton(const std::string& path) {
-    for (const char* play : {"/Canvas/PrimaryWeapon", "/Canvas/SecondaryWeapon", "/Canvas/FireButton", "/Canvas/JumpButton"})
+    for (const char* play :
+         {"/Canvas/PrimaryWeapon", "/Canvas/SecondaryWeapon", "/Canvas/FireButton", "/Canvas/JumpButton"})
         if (path == play) return true;
     return false;
 }
@@ -63,17 +64,26 @@ std::vector<std::string> faults(platform::Engine& e, const Phone& phone, const s
     OffscreenTarget target(w, h);
     Renderer r(target.renderer(), Settings{}, e.log);
     r.setPixelRatio(phone.ratio);
-    Overlay touch;
-    touch.device = InputDevice::Touch;
-    r.draw(e, touch, 1.0f / 60.0f);
-    std::vector<std::pair<std::string, Rect>> boxes;
-    for (const auto& [id, rect] : r.reachableButtons())
-        if (const platform::Component* c = platform::detail::resolveComponent(id))
-            boxes.emplace_back(pathOf(c->object()), rect);
+    const auto reachable = [&](InputDevice device) {
+        Overlay overlay;
+        overlay.device = device;
+        r.draw(e, overlay, 1.0f / 60.0f);
+        std::vector<std::pair<std::string, Rect>> boxes;
+        for (const auto& [id, rect] : r.reachableButtons())
+            if (const platform::Component* c = platform::detail::resolveComponent(id))
+                boxes.emplace_back(pathOf(c->object()), rect);
+        return boxes;
+    };
+    const auto asDrawn = reachable(InputDevice::Keyboard);
+    const auto boxes = reachable(InputDevice::Touch);
     const std::string where = state + " at " + std::to_string(phone.width) + "x" + std::to_string(phone.height) + "@" +
                               std::to_string(static_cast<int>(phone.ratio)) + ": ";
     std::vector<std::string> found;
     if (boxes.empty()) found.push_back(where + "no button at all");
+    // A neighbour's grown box over a button's middle takes its presses: that is an overlap too.
+    for (const auto& [path, rect] : asDrawn)
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.first == path; }))
+            found.push_back(where + "covered by a neighbour: " + describe(path, rect, phone.ratio));
     // A hair of slack for the float layout: boxes that share an edge do not overlap.
     const float slack = 0.01f * phone.ratio;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
