@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "hero/health.hpp"
+#include "hero/heroStats.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/frontend/ObjectPath.hpp"
@@ -81,9 +82,9 @@ std::vector<std::string> faults(platform::Engine& e, const Phone& phone, const s
     std::vector<std::string> found;
     if (boxes.empty()) found.push_back(where + "no button at all");
     // A neighbour's grown box over a button's middle takes its presses: that is an overlap too.
-    for (const auto& [path, rect] : asDrawn)
-        if (std::none_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.first == path; }))
-            found.push_back(where + "covered by a neighbour: " + describe(path, rect, phone.ratio));
+    for (const auto& drawn : asDrawn)
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.first == drawn.first; }))
+            found.push_back(where + "covered by a neighbour: " + describe(drawn.first, drawn.second, phone.ratio));
     // A hair of slack for the float layout: boxes that share an edge do not overlap.
     const float slack = 0.01f * phone.ratio;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -139,6 +140,23 @@ TEST(TouchTargets, TheHubAndItsPanels) {
         hub.click(std::string("/Canvas/StorePanel/") + tab);
         expectThumbSized(hub.stage.engine, std::string("the store's ") + tab);
     }
+}
+
+TEST(TouchTargets, TheBagsQuestionsAboutItsItems) {
+    Scene hub(0);
+    hub.click("/Canvas/StartCard");
+    hub.stage.get<arcwood::heroStats>("/Stats").money = 4000;
+    hub.click("/Canvas/Store");
+    hub.click("/Canvas/StorePanel/JewelryTab");
+    hub.click("/Canvas/StorePanel/Jewelry/BuyCopperRing");
+    hub.click("/Canvas/StorePanel/Jewelry/BuyStormCrown");
+    hub.click("/Canvas/Inventory");
+    hub.click("/Canvas/InventoryPanel/Bag/Cell2/Slot/stormCrownBag");
+    hub.click("/Canvas/InventoryPanel/Bag/Cell1/Throw");
+    expectThumbSized(hub.stage.engine, "the question before an item is thrown away");
+    hub.click("/Canvas/InventoryPanel/Bag/Cell1/Ask/No");
+    hub.click("/Canvas/InventoryPanel/Bag/Worn1/stormCrownWorn");
+    expectThumbSized(hub.stage.engine, "a worn item's options");
 }
 
 TEST(TouchTargets, TheArenaAndItsMenus) {
