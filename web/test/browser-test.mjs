@@ -217,8 +217,8 @@ async function measureThumbSizes(page, where) {
   await sleep(300);
 }
 
-// Back up hands the page a file to download; the page gives a file back as the file picker does.
-// A file that is not a backup is refused with a note; the backup itself restores the hub.
+// Back up hands the page a file to download; a file given back to the game as the file picker does
+// that is not a backup is refused with a note, and the backup chosen in the picker restores the hub.
 async function backupAndRestore(page, fingers) {
   await page.evaluate(() => {
     const download = window.Module.arcwoodDownload;
@@ -238,7 +238,11 @@ async function backupAndRestore(page, fingers) {
   await page.evaluate(() => window.Module.arcwoodGiveFile(new TextEncoder().encode('{"arcwood": "backup", "version": 7}')));
   const refused = await until('the refusal', async () => /^Not restored/.test(await note()) && await note(), 10000);
   check('a bad backup is refused with a note', /Nothing was changed/.test(refused), refused);
-  await page.evaluate((bytes) => window.Module.arcwoodGiveFile(new Uint8Array(bytes)), download.bytes);
+  // Restore opens the page's file picker; the backup chosen there is read and restored.
+  const chosen = path.join(out, 'arcwood-backup.json');
+  fs.writeFileSync(chosen, Buffer.from(download.bytes));
+  const [picker] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), tap(page, fingers, '/Canvas/Extras/Restore')]);
+  await picker.accept([chosen]);
   const restored = await until('the restore', async () => (await note()) === 'Restored from the backup.', 10000);
   const after = field(await probe(page, '/Stats'), 'heroStats', 'money');
   check('the backup restores the hub', restored && after === money, `money ${money} -> ${after}`);
