@@ -18,6 +18,7 @@
 #include "platform/run/Stage.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/widgets/Button.hpp"
+#include "platform/widgets/InputField.hpp"
 
 using namespace platform::frontend;
 
@@ -103,6 +104,29 @@ std::vector<std::string> faults(platform::Engine& e, const Phone& phone, const s
     return found;
 }
 
+/// Whether a finger 21.9 CSS pixels above or below the middle of a field drawn smaller than that
+/// still lands in the field, on each phone.
+void expectFieldThumbSized(platform::Engine& e, const std::string& path) {
+    const auto& field = e.findByPath(path)->get<platform::InputField>();
+    for (const Phone& phone : phones) {
+        OffscreenTarget target(static_cast<int>(static_cast<float>(phone.width) * phone.ratio),
+                               static_cast<int>(static_cast<float>(phone.height) * phone.ratio));
+        Renderer r(target.renderer(), Settings{}, e.log);
+        r.setPixelRatio(phone.ratio);
+        Overlay touch;
+        touch.device = InputDevice::Touch;
+        r.draw(e, touch, 1.0f / 60.0f);
+        const Rect drawn = r.screen().widgetRect(field.anchor, field.size, field.offset);
+        const float reach = (touchTargetCss * 0.5f - 0.1f) * phone.ratio;
+        EXPECT_LT(drawn.h, touchTargetCss * phone.ratio) << "the field is drawn large enough: no test";
+        for (const float dy : {-reach, reach}) {
+            const Hit hit = r.hitTest(drawn.centre() + platform::Vec2(0.0f, dy));
+            EXPECT_TRUE(hit.kind == Hit::Field && hit.component == field.id())
+                << path << " at " << phone.width << "x" << phone.height << "@" << phone.ratio << ", " << dy;
+        }
+    }
+}
+
 void expectThumbSized(platform::Engine& e, const std::string& state) {
     for (const Phone& phone : phones)
         for (const std::string& f : faults(e, phone, state)) ADD_FAILURE() << f;
@@ -117,6 +141,7 @@ TEST(TouchTargets, TheHubAndItsPanels) {
     expectThumbSized(hub.stage.engine, "the hub");
     hub.click("/Canvas/Extras/GiftCode");
     expectThumbSized(hub.stage.engine, "the hub with the gift code open");
+    expectFieldThumbSized(hub.stage.engine, "/Canvas/Extras/Gift/Entry/Code");
     hub.click("/Canvas/Extras/GiftCode");
     hub.click("/Canvas/Extras/HowToPlay");
     expectThumbSized(hub.stage.engine, "the training");
