@@ -10,15 +10,19 @@
 #include <string>
 
 #include "hero/saveSystem.hpp"
+#include "menus/backupRestore.hpp"
 #include "platform/content/Dump.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/services/DataFolder.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/SdlHost.hpp"
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "platform/frontend/WebHost.hpp"
+#else
 #include "platform/frontend/OffscreenRun.hpp"
 #endif
 #include "platform/frontend/Session.hpp"
@@ -47,6 +51,9 @@ const char* const usage =
     "                   with the window, --headless or --screenshot\n"
     "  --size WxH       picture size for --screenshot (default 1280x720)\n"
     "  --hints DEVICE   the hints a --screenshot shows: touch, keyboard (the default) or controller\n"
+    "  --backup FILE    write the data folder's save and progress file to FILE as one backup, then quit\n"
+    "  --restore FILE   check the backup FILE and, when it is good, put its save and progress file in the\n"
+    "                   data folder, then quit; a bad backup is refused with the reason and changes nothing\n"
     "  --help, --version\n";
 
 struct ParseError {
@@ -63,6 +70,8 @@ struct Options {
     std::string record;
     std::string replay;
     std::string screenshot;
+    std::string backup;
+    std::string restore;
     int width = 1280;
     int height = 720;
     fe::InputDevice hints = fe::InputDevice::Keyboard;
@@ -71,7 +80,7 @@ struct Options {
 bool needsValue(const std::string& flag) {
     return flag == "--scene" || flag == "--frames" || flag == "--dt" || flag == "--seed" || flag == "--data-dir" ||
            flag == "--content" || flag == "--script" || flag == "--dump" || flag == "--record" || flag == "--replay" ||
-           flag == "--screenshot" || flag == "--size" || flag == "--hints";
+           flag == "--screenshot" || flag == "--size" || flag == "--hints" || flag == "--backup" || flag == "--restore";
 }
 
 template <class T>
@@ -120,6 +129,8 @@ void setFlag(Options& o, const std::string& flag, const std::string& value) {
     if (flag == "--screenshot") o.screenshot = value;
     if (flag == "--size") parseSize(value, o);
     if (flag == "--hints") o.hints = parseHints(value);
+    if (flag == "--backup") o.backup = value;
+    if (flag == "--restore") o.restore = value;
 }
 
 Options parse(int argc, char** argv) {
@@ -140,6 +151,12 @@ Options parse(int argc, char** argv) {
     if (!o.record.empty() && (o.headless || !o.screenshot.empty()))
         throw ParseError{"--record records the player in the window; leave out --headless and --screenshot"};
     if (!o.record.empty() && !o.replay.empty()) throw ParseError{"--record and --replay do not go together"};
+    if (!o.backup.empty() || !o.restore.empty()) {
+        if (!o.backup.empty() && !o.restore.empty()) throw ParseError{"--backup and --restore do not go together"};
+        if (o.headless || !o.screenshot.empty() || !o.record.empty() || !o.replay.empty())
+            throw ParseError{
+                "--backup and --restore run alone; leave out --headless, --screenshot, --record and --replay"};
+    }
     if (!o.replay.empty() && (o.seedGiven || o.sceneGiven))
         throw ParseError{"--replay plays the recorded seed and scene; leave out --seed and --scene"};
     return o;
@@ -199,6 +216,30 @@ int runHeadlessReplay(const Options& o) {
     return 0;
 }
 
+// --backup and --restore: the data folder's two files to or from one backup file, without a window.
+int runBackup(const Options& o) {
+    platform::Engine engine;
+    engine.dataFolder = platform::resolveDataFolder(o.sim.dataDir);
+    const platform::Backup backup = arcwood::backupRestore::dataBackup();
+    std::string whyNot;
+    if (!o.backup.empty()) {
+        if (!backup.writeTo(o.backup, whyNot)) {
+            std::fprintf(stderr, "arcwood: no backup made: %s\n", whyNot.c_str());
+            return 1;
+        }
+        std::printf("arcwood: backed up the save and progress of %s to %s\n", engine.dataFolder.c_str(),
+                    o.backup.c_str());
+        return 0;
+    }
+    if (!backup.restoreFrom(o.restore, whyNot)) {
+        std::fprintf(stderr, "arcwood: not restored: %s; nothing was changed\n", whyNot.c_str());
+        return 1;
+    }
+    std::printf("arcwood: restored the save and progress of %s from %s\n", engine.dataFolder.c_str(),
+                o.restore.c_str());
+    return 0;
+}
+
 #ifndef __EMSCRIPTEN__
 int runScreenshot(const Options& o) {
     std::optional<Replay> replay;
@@ -250,8 +291,12 @@ int runWindow(Options o) {
 int main(int argc, char** argv) {
     // Every way of running (the window, --headless, --screenshot) asks SDL for the user's data
     // folder and the program's own folder.
-    static const fe::SdlHost sdlHost;
-    platform::installHost(&sdlHost);
+#ifdef __EMSCRIPTEN__
+    static const fe::WebHost platformHost;
+#else
+    static const fe::SdlHost platformHost;
+#endif
+    platform::installHost(&platformHost);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(usage, stdout);
@@ -270,6 +315,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (!options.backup.empty() || !options.restore.empty()) return runBackup(options);
         if (options.headless && !options.replay.empty()) return runHeadlessReplay(options);
         if (options.headless) {
             writeDump(platform::runHeadless(options.sim), options.sim.dumpFile);

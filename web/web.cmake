@@ -54,11 +54,12 @@ function(arcwood_web_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${src}/web/sdl-library-functions.json
     -lidbfs.js
     "SHELL:--pre-js ${src}/web/pre.js"
+    "SHELL:--pre-js ${src}/web/files.js"
     "SHELL:--preload-file ${src}/content@/content"
     "SHELL:--preload-file ${ARCWOOD_WEB_FONT}@${ARCWOOD_WEB_FONT}")
   # The packed content is made at link time, so a changed scene relinks.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${src}/content/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${src}/web/pre.js ${content})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${src}/web/pre.js ${src}/web/files.js ${content})
   foreach(f ${ARCWOOD_WEB_PAGE})
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src}/web/${f} $<TARGET_FILE_DIR:${target}>/${f})

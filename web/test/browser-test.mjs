@@ -1,6 +1,7 @@
 // Plays the web build (build/web/) in Debian's headless chromium as a landscape phone with touch:
 // taps through the hub into the level, steers with the stick, fires while steering, gathers a coin,
-// reloads and checks the money survived, and checks that the console shows no error.
+// reloads and checks the money survived, and checks that the console shows no error. On the way it
+// measures the buttons' boxes at 640x360 and 780x360 and backs up and restores the hub.
 // Screenshots and figures land in build/web-test/. Usage:
 //   node browser-test.mjs [--native EXE] [--docs DIR]
 // --native runs that desktop build on the same level for a frame-time figure beside the browser's;
@@ -187,6 +188,67 @@ async function playLevel(page, fingers, shots) {
   return { money, medianFrameMs: s.medianFrameMs };
 }
 
+// Every button a finger could press, as the game reports its box in CSS pixels, at 640x360 and
+// 780x360: at least 44 pixels each way (the fire and jump buttons 60) and none overlapping another.
+const thumbPhones = [{ width: 640, height: 360 }, { width: 780, height: 360 }];
+const playButtons = ['/Canvas/PrimaryWeapon', '/Canvas/SecondaryWeapon', '/Canvas/FireButton', '/Canvas/JumpButton'];
+async function measureThumbSizes(page, where) {
+  for (const size of thumbPhones) {
+    await page.setViewport({ ...phone, ...size });
+    await until(`${where} drawn at ${size.width}x${size.height}`, async () => {
+      const c = await page.evaluate(() => document.getElementById('canvas').clientWidth);
+      return c === size.width;
+    });
+    await sleep(300);
+    const buttons = (await state(page)).buttons;
+    const faults = [];
+    for (const [i, b] of buttons.entries()) {
+      const least = playButtons.includes(b.path) ? 60 : 44;
+      if (b.w < least - 0.01 || b.h < least - 0.01) faults.push(`${b.path} ${b.w.toFixed(1)}x${b.h.toFixed(1)}`);
+      for (const o of buttons.slice(i + 1)) {
+        const across = Math.min(b.x + b.w / 2, o.x + o.w / 2) - Math.max(b.x - b.w / 2, o.x - o.w / 2);
+        const down = Math.min(b.y + b.h / 2, o.y + o.h / 2) - Math.max(b.y - b.h / 2, o.y - o.h / 2);
+        if (across > 0.01 && down > 0.01) faults.push(`${b.path} overlaps ${o.path}`);
+      }
+    }
+    check(`${where}: ${buttons.length} buttons a thumb's size at ${size.width}x${size.height}`,
+      buttons.length > 0 && faults.length === 0, faults.slice(0, 4).join(', '));
+  }
+  await page.setViewport(phone);
+  await sleep(300);
+}
+
+// Back up hands the page a file to download; a file given back to the game as the file picker does
+// that is not a backup is refused with a note, and the backup chosen in the picker restores the hub.
+async function backupAndRestore(page, fingers) {
+  await page.evaluate(() => {
+    const download = window.Module.arcwoodDownload;
+    window.Module.arcwoodDownload = (name, bytes) => {
+      window.arcwoodLastDownload = { name, bytes: Array.from(bytes) };
+      return download(name, bytes);
+    };
+  });
+  const note = async () => field(await probe(page, '/Canvas/Extras/Backup/Note'), 'TextLabel', 'text');
+  await tap(page, fingers, '/Canvas/Extras/BackUp');
+  const download = await page.evaluate(() => window.arcwoodLastDownload);
+  let backup = null;
+  try { backup = JSON.parse(Buffer.from(download.bytes).toString()); } catch { /* checked below */ }
+  check('Back up downloads the backup', download?.name === 'arcwood-backup.json' && backup?.arcwood === 'backup' &&
+    typeof backup?.save === 'string', download ? download.name : 'no download');
+  const money = field(await probe(page, '/Stats'), 'heroStats', 'money');
+  await page.evaluate(() => window.Module.arcwoodGiveFile(new TextEncoder().encode('{"arcwood": "backup", "version": 7}')));
+  const refused = await until('the refusal', async () => /^Not restored/.test(await note()) && await note(), 10000);
+  check('a bad backup is refused with a note', /Nothing was changed/.test(refused), refused);
+  // Restore opens the page's file picker; the backup chosen there is read and restored.
+  const chosen = path.join(out, 'arcwood-backup.json');
+  fs.writeFileSync(chosen, Buffer.from(download.bytes));
+  const [picker] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), tap(page, fingers, '/Canvas/Extras/Restore')]);
+  await picker.accept([chosen]);
+  const restored = await until('the restore', async () => (await note()) === 'Restored from the backup.', 10000);
+  const after = field(await probe(page, '/Stats'), 'heroStats', 'money');
+  check('the backup restores the hub', restored && after === money, `money ${money} -> ${after}`);
+}
+
 function nativeFrameMs(exe) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'arcwood-native-'));
   const run = spawnSync(exe, ['--screenshot', path.join(dir, 'level.png'), '--scene', '1', '--frames', '240',
@@ -232,7 +294,10 @@ async function main() {
     await button(page, '/Canvas/Arena');
     await sleep(300);
     shots.push(await shoot(page, 'phone-hub.png'));
+    await measureThumbSizes(page, 'the hub');
+    await backupAndRestore(page, fingers);
     const level = await playLevel(page, fingers, shots);
+    await measureThumbSizes(page, 'the paused arena');
     figures = { firstFrameMs: first.firstFrameMs, levelMedianFrameMs: level.medianFrameMs };
 
     // Played more than a second ago, so the page has copied it to storage; a reload must keep it.

@@ -52,6 +52,8 @@ ProgressStore& Engine::progress() {
     return *progress_;
 }
 
+void Engine::reloadProgress() { progress_.reset(); }
+
 static SlotId allocateSlot(std::vector<detail::Slot>& slots, std::vector<std::uint32_t>& freeList,
                            std::uint32_t engine) {
     std::uint32_t index;

@@ -62,6 +62,9 @@ public:
     std::string dataFolder;
     /// The progress file in the data folder (read on first use; a new engine reads it again).
     ProgressStore& progress();
+    /// Forgets what was read of the progress file, so that its next use reads the file again
+    /// (after something else replaced it).
+    void reloadProgress();
 
     // --- objects ---
     /// Creates an empty active object under `parent` (a root object when empty).

@@ -141,6 +141,7 @@ bool FrontEnd::frame() {
         return true;
     }
     controls_->setPixelRatio(pixelRatio());
+    renderer_->setPixelRatio(pixelRatio().y);
     FrameInput input = controls_->takeFrame(dt, session_.engine, *renderer_);
     const InputRecording* replay = loop_.replay;
     if (replay && loop_.replayed < replay->frames.size()) {

@@ -2,6 +2,11 @@
 
 namespace platform::frontend {
 
+Rect Rect::atLeast(float side) const {
+    const float grownW = std::max(w, side), grownH = std::max(h, side);
+    return {x - (grownW - w) * 0.5f, y - (grownH - h) * 0.5f, grownW, grownH};
+}
+
 Vec2 Screen::anchorPoint(Vec2 anchor) const {
     return {anchor.x * static_cast<float>(width), (1.0f - anchor.y) * static_cast<float>(height)};
 }

@@ -12,12 +12,17 @@ namespace platform::frontend {
 inline constexpr float referenceWidth = 1920.0f;
 inline constexpr float referenceHeight = 1080.0f;
 inline constexpr float narrowestWidth = 1440.0f;
+/// The least width and height, in CSS pixels (1/96 inch as a browser counts them), of anything a
+/// finger presses on a touch screen: below it thumbs miss.
+inline constexpr float touchTargetCss = 44.0f;
 
 /// A screen rectangle in pixels, y down.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    /// The rectangle grown about its centre to at least `side` wide and high.
+    Rect atLeast(float side) const;
 };
 
 /// The drawing surface. Anchors are fractions of the screen with (0, 0) at the bottom left;

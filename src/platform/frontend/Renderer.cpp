@@ -161,8 +161,12 @@ bool Renderer::isReachable(SlotId button) const {
 
 std::vector<std::pair<SlotId, Rect>> Renderer::reachableButtons() const {
     std::vector<std::pair<SlotId, Rect>> buttons;
+    // A button with a face image has two boxes of one size; it is listed once.
+    const auto listed = [&](SlotId id) {
+        return std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return b.first == id; });
+    };
     for (const HitBox& box : hits_)
-        if (box.hit.kind == Hit::Button && isReachable(box.hit.component))
+        if (box.hit.kind == Hit::Button && !listed(box.hit.component) && isReachable(box.hit.component))
             buttons.emplace_back(box.hit.component, box.rect);
     return buttons;
 }

@@ -68,6 +68,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// How many of the renderer's pixels make one CSS pixel (a browser's device pixel ratio, a
+    /// high-DPI window's pixels per point); 1 by default.
+    void setPixelRatio(float pixelsPerCssPixel) { pixelsPerCss_ = pixelsPerCssPixel; }
     /// Clears and draws the whole frame for a screen of the renderer's output size.
     /// `realSeconds` is the frame's unscaled time (a field's caret blinks on it).
     void draw(Engine& engine, const Overlay& overlay, float realSeconds);
@@ -75,11 +78,12 @@ public:
     const Screen& screen() const { return view_.screen; }
     /// Whether the last frame was seen through a Camera.
     bool hasCamera() const { return camera_.isSet(); }
-    /// The topmost widget under a pixel; images block what is below them.
+    /// The topmost widget under a pixel; images block what is below them. While the hints speak of
+    /// touch, a button or field is pressed anywhere within at least touchTargetCss about its middle.
     Hit hitTest(Vec2 pixel) const;
     /// Whether the last frame drew this button where a finger could press it (nothing on top of its middle).
     bool isReachable(SlotId button) const;
-    /// Each button a finger could press in the last frame, with its rectangle.
+    /// Each button a finger could press in the last frame, once, with the rectangle a finger presses.
     std::vector<std::pair<SlotId, Rect>> reachableButtons() const;
     TextCache& text() { return *text_; }
     /// The frame's batched drawing calls (how many went out; kept for replay when asked).
@@ -126,6 +130,7 @@ private:
     bool smoothBodies_ = false;
     float physicsAlpha_ = 0.0f;
     float clock_ = 0.0f;
+    float pixelsPerCss_ = 1.0f;
     float animationTime_ = 0.0f;
     int sequence_ = 0;
     std::vector<WorldItem> world_;

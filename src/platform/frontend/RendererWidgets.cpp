@@ -106,10 +106,14 @@ void Renderer::drawWidgets(const Overlay& overlay) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     hits_.clear();
+    // Thumbs need a target of a size on the glass, whatever the layout's scale made the widget.
+    const float touchTarget = overlay.device == InputDevice::Touch ? touchTargetCss * pixelsPerCss_ : 0.0f;
     for (const UiItem& item : ui_) {
         if (!detail::resolveComponent(item.component)) continue;
         drawUiItem(item, overlay);
-        if (item.hit.kind != Hit::None) hits_.push_back({item.rect, item.hit});
+        const bool pressed = item.hit.kind == Hit::Button || item.hit.kind == Hit::Field;
+        if (item.hit.kind != Hit::None)
+            hits_.push_back({pressed ? item.rect.atLeast(touchTarget) : item.rect, item.hit});
     }
 }
 
