@@ -6,6 +6,7 @@
 #include "hero/heroStats.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/FileStore.hpp"
+#include "platform/services/ProgressStore.hpp"
 #include "platform/services/RecordFile.hpp"
 #include "platform/nrbf/Nrbf.hpp"
 
@@ -82,7 +83,9 @@ void saveSystem::heroSave(const heroStats& stats) {
         platform::engine().log.error("The save file " + path + " cannot be written (" + whyNot +
                                      "); saving is tried again every frame.");
     }
-    if (rewriteInPlace) flushWhenDue();
+    // Progress beside the save whose write failed is written again with it, every frame.
+    platform::engine().progress().writePending();
+    flushWhenDue();
 }
 
 bool saveSystem::writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot) {
@@ -94,7 +97,10 @@ bool saveSystem::writeRecord(const std::string& path, std::span<const std::uint8
 void saveSystem::flushWhenDue() {
     const auto now = std::chrono::steady_clock::now();
     if (!flushEverySave && now - lastFlush_ < flushInterval) return;
-    file_.flush();
+    std::string whyNot;
+    const bool ok = file_.flush(&whyNot);
+    reportFlush(ok, whyNot);
+    platform::engine().progress().flush();
     lastFlush_ = now;
 }
 
@@ -102,22 +108,35 @@ std::optional<HeroData> saveSystem::heroLoad() {
     const std::string path = savePath();
     unreadableOnDisk_ = false;
     failing_ = false;
-    // A folder, FIFO or device in the save's place holds no save and is not kept aside.
+    // A folder, FIFO or device in the save's place holds no save and is not kept aside. A missing
+    // save is a new game, whatever backup is left beside it.
     if (!platform::fileExists(path) || !platform::isRegularFile(path)) return std::nullopt;
-    const auto bytes = platform::readWholeFile(path, nrbf::kMaxStreamBytes);
+    std::string whyNot;
+    const auto bytes = platform::RecordFile::readChecked(path, nrbf::kMaxStreamBytes, &whyNot);
     std::optional<HeroData> data = bytes ? decode(*bytes) : std::nullopt;
-    unreadableOnDisk_ = !data.has_value();
+    if (data) return data;
+    unreadableOnDisk_ = true;
+    unreadableReason_ = bytes ? "it holds no readable HeroData" : whyNot;
+    const auto backup = platform::readWholeFile(platform::RecordFile::backupPath(path), nrbf::kMaxStreamBytes);
+    data = backup ? decode(*backup) : std::nullopt;
+    loadedBackup_ = data.has_value();
     return data;
 }
 
 void saveSystem::flushToStorage() {
     lastFlush_ = std::chrono::steady_clock::now();
+    platform::engine().progress().flush();
+    std::string whyNot;
     if (file_.hasUnflushedWrites()) {
-        file_.flush();
+        const bool ok = file_.flush(&whyNot);
+        reportFlush(ok, whyNot);
         return;
     }
     const std::string path = savePath();
-    if (!rewriteInPlace && platform::fileExists(path)) platform::flushFileToStorage(path);
+    if (!rewriteInPlace && platform::fileExists(path)) {
+        const bool ok = platform::flushFileToStorage(path, &whyNot);
+        reportFlush(ok, whyNot);
+    }
 }
 
 void saveSystem::keepUnreadableSave(const std::string& path) {
@@ -128,10 +147,24 @@ void saveSystem::keepUnreadableSave(const std::string& path) {
     for (int n = 2; platform::fileExists(kept); ++n)
         kept = path + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
     // The damaged save is kept, not lost: the player's progress may still be recovered from it.
+    const std::string what = "The save file " + path + " could not be read (" + unreadableReason_ + ")";
+    const std::string taken = loadedBackup_ ? "; its backup copy " + platform::RecordFile::backupPath(path) +
+                                                  ", at most a second older, was loaded instead."
+                                            : "; the game starts from its new-game values.";
     if (platform::copyFile(path, kept))
-        platform::engine().log.error("The save file could not be read; it was kept as " + kept + ".");
+        platform::engine().log.error(what + "; it was kept as " + kept + taken);
     else
-        platform::engine().log.error("The save file could not be read, and keeping a copy of it failed.");
+        platform::engine().log.error(what + ", and keeping a copy of it failed" + taken);
+}
+
+void saveSystem::reportFlush(bool ok, const std::string& whyNot) {
+    if (ok || flushFailing_) {
+        flushFailing_ = !ok;
+        return;
+    }
+    flushFailing_ = true;
+    platform::engine().log.error("The save file " + savePath() + " could not be flushed to storage (" + whyNot +
+                                 "); a power cut may lose more than a second of play until it can.");
 }
 
 }  // namespace arcwood

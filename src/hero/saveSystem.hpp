@@ -18,7 +18,9 @@ public:
     /// Writes the whole record as the save file's content, and flushes it to storage at most once
     /// a second. A failed write loses this save only.
     static void heroSave(const heroStats& stats);
-    /// The saved record, or nothing when there is no file or it holds no readable HeroData.
+    /// The saved record, or nothing when there is no file or it holds no readable HeroData. A save
+    /// torn by an interrupted write or damaged is never read in part: its backup copy, flushed at
+    /// most a second earlier, is loaded instead when it is readable.
     static std::optional<HeroData> heroLoad();
     /// Flushes the saves not yet on storage (on quitting and on going to the background).
     static void flushToStorage();
@@ -43,8 +45,14 @@ private:
     static void keepUnreadableSave(const std::string& path);
     static bool writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot);
     static void flushWhenDue();
+    static void reportFlush(bool ok, const std::string& whyNot);
     // Set when the last load found a file it could not read; the next save keeps a copy first.
     static inline bool unreadableOnDisk_ = false;
+    static inline std::string unreadableReason_;
+    // Set when that load took the backup copy instead.
+    static inline bool loadedBackup_ = false;
+    // Set while flushes fail, so the failure is logged once.
+    static inline bool flushFailing_ = false;
     // Set while saves fail, so the failure is logged once and not every frame.
     static inline bool failing_ = false;
 };

@@ -5,6 +5,7 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/services/FileStore.hpp"
+#include "platform/services/RecordFile.hpp"
 #include "platform/run/Stage.hpp"
 
 using arcwood::HeroData;
@@ -276,7 +278,9 @@ TEST_F(SaveFile, SavesOfOneSizeRewriteTheFileInPlaceAndAnyOtherFileIsReplacedWho
     stats.money = 40;
     s->step();
     EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 40);
-    for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().filename(), "herostats.txt");
+    // No temporary file is left: only the save, its check file and its backup.
+    const std::set<std::string> expected{"herostats.txt", "herostats.txt.check", "herostats.txt.backup"};
+    for (const auto& e : fs::directory_iterator(folder)) EXPECT_TRUE(expected.count(e.path().filename())) << e.path();
 }
 
 TEST_F(SaveFile, WithInPlaceRewritingOffEverySaveReplacesTheFile) {
@@ -289,4 +293,80 @@ TEST_F(SaveFile, WithInPlaceRewritingOffEverySaveReplacesTheFile) {
     saveSystem::rewriteInPlace = true;
     EXPECT_NE(inodeOf(savePath()), first);
     EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 20);
+}
+
+namespace {
+std::vector<std::uint8_t> spliced(const std::vector<std::uint8_t>& head, const std::vector<std::uint8_t>& tail) {
+    std::vector<std::uint8_t> out(head.begin(), head.begin() + 512);
+    out.insert(out.end(), tail.begin() + 512, tail.end());
+    return out;
+}
+std::vector<std::uint8_t> zeroedTail(std::vector<std::uint8_t> bytes) {
+    std::fill(bytes.begin() + 512, bytes.end(), std::uint8_t{0});
+    return bytes;
+}
+}  // namespace
+
+TEST_F(SaveFile, ATornOrDamagedSaveIsNeverLoadedAndItsBackupIsNamedOnceAndLoaded) {
+    using Damage =
+        std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& older, const std::vector<std::uint8_t>& newer);
+    const std::vector<std::pair<const char*, Damage>> damages = {
+        // Sectors of two saves, as a power cut may leave them: health of one, money and jems of the other.
+        {"spliced at 512", [](const auto& older, const auto& newer) { return spliced(older, newer); }},
+        {"zeroed tail", [](const auto&, const auto& newer) { return zeroedTail(newer); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        fs::remove_all(folder);
+        auto s = start(newGame);
+        auto& stats = s->get<heroStats>("/Stats");
+        stats.health = 300, stats.money = 1000, stats.jem = 70;
+        s->step();
+        saveSystem::flushToStorage();  // as at the last second's flush: the backup holds this
+        const auto older = *platform::readWholeFile(savePath(), 1 << 20);
+        stats.health = 400, stats.money = 2000, stats.jem = 80;
+        s->step();
+        const auto newer = *platform::readWholeFile(savePath(), 1 << 20);
+        s.reset();
+        const auto torn = damage(older, newer);
+        std::ofstream(savePath(), std::ios::binary | std::ios::in)
+            .write(reinterpret_cast<const char*>(torn.data()), static_cast<std::streamsize>(torn.size()));
+        if (std::string(what) == "spliced at 512") {
+            // The format alone cannot tell: the mix reads as a record.
+            const auto mix = saveSystem::decode(torn);
+            ASSERT_TRUE(mix.has_value());
+            EXPECT_EQ(mix->health, 300);
+            EXPECT_EQ(mix->money, 2000);
+        }
+        auto restarted = start(R"("health": 1, "money": 5)");
+        restarted->step();
+        const auto& loaded = restarted->get<heroStats>("/Stats");
+        EXPECT_EQ(loaded.health, 300) << what;
+        EXPECT_EQ(loaded.money, 1000) << what;
+        EXPECT_EQ(loaded.jem, 70) << what;
+        std::vector<std::string> errors;
+        for (const auto& line : restarted->engine.log.lines())
+            if (line.level == platform::Log::Level::Error) errors.push_back(line.text);
+        ASSERT_EQ(errors.size(), 1u) << what;
+        EXPECT_NE(errors[0].find(savePath() + " could not be read"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("backup copy"), std::string::npos) << errors[0];
+        // The damaged file is kept as it was, and the new save is whole.
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().rfind("herostats.txt.unreadable-", 0) == 0)
+                kept += *platform::readWholeFile(e.path().string(), 1 << 20) == torn;
+        EXPECT_EQ(kept, 1) << what;
+        EXPECT_EQ(platform::RecordFile::readChecked(savePath(), 1 << 20), older) << what;
+    }
+}
+
+TEST_F(SaveFile, ASaveWithoutItsOwnCheckFileIsTakenAsItIs) {
+    // Written by another program (a new inode), or before check files were kept.
+    auto s = start(newGame);
+    s->step();
+    s.reset();
+    const auto reference = fixture("reference.bin");
+    ASSERT_TRUE(platform::writeFileAtomically(savePath(), reference, platform::Durability::Atomic));
+    auto restarted = start(newGame);
+    restarted->step();
+    expectSame(HeroData(restarted->get<heroStats>("/Stats")), referenceValues());
 }

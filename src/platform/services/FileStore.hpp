@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,14 +17,20 @@ enum class Durability {
     Flushed,
 };
 
+/// A fault put in the way of this process's writes, so that a full disk or a read-only folder can
+/// be met without mounting one: given the path about to be written (a temporary file, a file
+/// rewritten in place), the errno its write fails with, or 0 to let it through.
+inline std::function<int(const std::string& path)> injectedWriteFault;
+
 /// Replaces `path` with `bytes` through a temporary file in the same folder and a rename, so no
 /// reader ever sees a torn file. Returns false (leaving the old file) when anything fails, with
 /// the reason in `whyNot` when given.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
                          std::string* whyNot = nullptr);
 
-/// Flushes an existing file and its folder to storage. Returns false on failure.
-bool flushFileToStorage(const std::string& path);
+/// Flushes an existing file and its folder to storage. Returns false on failure, with the reason in
+/// `whyNot` when given.
+bool flushFileToStorage(const std::string& path, std::string* whyNot = nullptr);
 
 /// The whole file, or nullopt when it is missing, unreadable, not a regular file (a folder, a FIFO,
 /// a device: never waited on) or larger than `maxBytes`, with the reason in `whyNot` when given.
