@@ -86,6 +86,11 @@ bool flushFolder(const std::string& folder) {
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
                          std::string* whyNot) {
+    return writeFileAtomically(path, bytes, durability, whyNot, {});
+}
+
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
+                         std::string* whyNot, const BeforeRename& beforeRename) {
     // One temporary name per target: a save that dies half-way is overwritten by the next one.
     const std::string temp = path + ".tmp";
     {
@@ -94,8 +99,12 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         const bool written =
             writeAll(fd.get(), temp, bytes) && (durability == Durability::Atomic || ::fsync(fd.get()) == 0);
         if (!written) explain(whyNot, systemReason());
-        if (!fd.close() || !written) {
-            if (written) explain(whyNot, systemReason());
+        struct stat st {};
+        const bool told = !written || !beforeRename ||
+                          (::fstat(fd.get(), &st) == 0 &&
+                           beforeRename(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)));
+        if (!fd.close() || !written || !told) {
+            if (written && told) explain(whyNot, systemReason());
             ::unlink(temp.c_str());
             return false;
         }

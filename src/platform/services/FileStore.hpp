@@ -28,6 +28,13 @@ inline std::function<int(const std::string& path)> injectedWriteFault;
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
                          std::string* whyNot = nullptr);
 
+/// Told the device and inode the new file will have, just before it is renamed into place; its
+/// false leaves the old file (the reason is then its own to give).
+using BeforeRename = std::function<bool(std::uint64_t device, std::uint64_t inode)>;
+/// As above, calling `beforeRename` once the new content is written and before the rename.
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
+                         std::string* whyNot, const BeforeRename& beforeRename);
+
 /// Flushes an existing file and its folder to storage. Returns false on failure, with the reason in
 /// `whyNot` when given.
 bool flushFileToStorage(const std::string& path, std::string* whyNot = nullptr);

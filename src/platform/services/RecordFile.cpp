@@ -20,14 +20,14 @@ std::size_t pageSize() {
     return size > 0 ? static_cast<std::size_t>(size) : 4096;
 }
 
-// The check file: a mark, the described file's device and inode, the checksums of its previous
-// and current contents, and a checksum of these 24 bytes, all little-endian.
+// The check file: a mark, the described file's device, inode and size, the checksums of its
+// previous and current contents, and a checksum of these 32 bytes, all little-endian.
 constexpr std::array<std::uint8_t, 4> kCheckMark{'A', 'W', 'C', '1'};
-constexpr std::size_t kCheckSize = 32;
+constexpr std::size_t kCheckSize = 36;
 
 struct Check {
     std::uint64_t device = 0, inode = 0;
-    std::uint32_t previous = 0, current = 0;
+    std::uint32_t size = 0, previous = 0, current = 0;
 };
 
 void put(std::uint8_t* at, std::uint64_t value, int bytes) {
@@ -45,17 +45,18 @@ std::array<std::uint8_t, kCheckSize> encodeCheck(const Check& c) {
     std::memcpy(out.data(), kCheckMark.data(), kCheckMark.size());
     put(out.data() + 4, c.device, 8);
     put(out.data() + 12, c.inode, 8);
-    put(out.data() + 20, c.previous, 4);
-    put(out.data() + 24, c.current, 4);
-    put(out.data() + 28, RecordFile::checksum(std::span(out.data(), 28)), 4);
+    put(out.data() + 20, c.size, 4);
+    put(out.data() + 24, c.previous, 4);
+    put(out.data() + 28, c.current, 4);
+    put(out.data() + 32, RecordFile::checksum(std::span(out.data(), 32)), 4);
     return out;
 }
 
 std::optional<Check> decodeCheck(std::span<const std::uint8_t> in) {
     if (in.size() != kCheckSize || !std::equal(kCheckMark.begin(), kCheckMark.end(), in.begin())) return std::nullopt;
-    if (get(in.data() + 28, 4) != RecordFile::checksum(in.first(28))) return std::nullopt;
-    return Check{get(in.data() + 4, 8), get(in.data() + 12, 8), static_cast<std::uint32_t>(get(in.data() + 20, 4)),
-                 static_cast<std::uint32_t>(get(in.data() + 24, 4))};
+    if (get(in.data() + 32, 4) != RecordFile::checksum(in.first(32))) return std::nullopt;
+    const auto word = [&](int at) { return static_cast<std::uint32_t>(get(in.data() + at, 4)); };
+    return Check{get(in.data() + 4, 8), get(in.data() + 12, 8), word(20), word(24), word(28)};
 }
 
 bool pwriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path, std::string* whyNot) {
@@ -140,26 +141,33 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
         checkFd_ = -1;
     }
     path_ = path;
-    checkValid_ = false;
-    if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot)) return false;
+    size_ = bytes.size();
+    // The check names the new file before the rename: killed in between, the old file is no file
+    // it describes and is taken as it is; after it, the new file matches it. A check left by an
+    // earlier file can never describe the new one, even when the inode number comes back.
+    const auto describeNew = [&](std::uint64_t device, std::uint64_t inode) {
+        device_ = static_cast<dev_t>(device);
+        inode_ = static_cast<ino_t>(inode);
+        checkValid_ = false;
+        return writeCheck(sum, whyNot);
+    };
+    if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot, describeNew)) return false;
     unflushed_ = folderUnflushed_ = true;
     last_.assign(bytes.begin(), bytes.end());
-    // A new file (new inode): until the check names it, the file is taken as it is, and it is whole.
     struct stat st {};
     const int fd = openWritten(path, st);
     if (fd < 0) return true;  // saved all the same; the next save replaces the file again
+    if (st.st_dev != device_ || st.st_ino != inode_) {
+        ::close(fd);  // replaced by someone else already
+        return true;
+    }
     fd_ = fd;
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
-    currentSum_ = sum;
-    // Without a check naming it, the next save replaces the file again rather than write in place.
-    if (!writeCheck(sum, whyNot)) closeDescriptor();
     return true;
 }
 
 bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
     const Check c{static_cast<std::uint64_t>(device_), static_cast<std::uint64_t>(inode_),
-                  checkValid_ ? currentSum_ : sum, sum};
+                  static_cast<std::uint32_t>(size_), checkValid_ ? currentSum_ : sum, sum};
     const auto bytes = encodeCheck(c);
     const std::string path = checkPath(path_);
     struct stat st {};
@@ -222,7 +230,8 @@ std::optional<std::vector<std::uint8_t>> RecordFile::readChecked(const std::stri
         return std::nullopt;
     }
     // A file put in place by someone else is no file the check describes.
-    if (c->device != static_cast<std::uint64_t>(st.st_dev) || c->inode != static_cast<std::uint64_t>(st.st_ino))
+    if (c->device != static_cast<std::uint64_t>(st.st_dev) || c->inode != static_cast<std::uint64_t>(st.st_ino) ||
+        c->size != bytes->size())
         return bytes;
     const std::uint32_t sum = checksum(*bytes);
     if (sum == c->current || sum == c->previous) return bytes;

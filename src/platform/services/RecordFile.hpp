@@ -16,7 +16,7 @@ namespace platform {
 ///
 /// A power cut can still tear the file between sectors, so two files go beside it, leaving its
 /// own bytes as they are for every other reader of its format:
-/// - the check file (path + ".check"): which file it describes (device and inode) and the
+/// - the check file (path + ".check"): which file it describes (device, inode and size) and the
 ///   checksums of its last two contents, written before each write that changes the content, so
 ///   a killed game leaves a file that matches one of them, and a torn one matches neither;
 /// - the backup (path + ".backup"): the last content flushed, replaced atomically and flushed at
@@ -61,6 +61,7 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
     ino_t checkInode_ = 0;
+    std::size_t size_ = 0;
     bool unflushed_ = false;
     bool folderUnflushed_ = false;
     // The checksum the check file gives as current, and whether it is known to match the file.
