@@ -90,7 +90,9 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     const auto markerBytes = arcwood::saveSystem::encode(marker);
     const std::string save = (data / "herostats.txt").string();
     for (int round = 0; round < rounds; ++round) {
-        ASSERT_TRUE(platform::writeFileAtomically(save, markerBytes, platform::Durability::Atomic));
+        // Put in place as a restore would, through the record file, which keeps the check file true.
+        platform::RecordFile restore;
+        ASSERT_TRUE(restore.write(save, markerBytes));
         const pid_t pid = startGame(content, data, frames);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(startup + std::chrono::milliseconds(delayMs(gen)));
