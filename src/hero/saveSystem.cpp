@@ -45,7 +45,64 @@ bool takeMember(const std::vector<nrbf::Member>& members, const char* name, T& i
 
 std::string saveSystem::savePath() { return platform::engine().dataFolder + "/herostats.txt"; }
 
+namespace {
+
+// One member's value at its place in the stream: little-endian, floats bit for bit, bools one byte.
+template <class T>
+std::size_t putValue(std::uint8_t* at, T value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        *at = value ? 1 : 0;
+        return 1;
+    } else {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        return 4;
+    }
+}
+
+constexpr std::size_t valueBytes() {
+    std::size_t n = 0;
+#define ARCWOOD_VALUE_SIZE(type, name) n += std::is_same_v<type, bool> ? 1 : 4;
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_VALUE_SIZE)
+#undef ARCWOOD_VALUE_SIZE
+    return n;
+}
+
+// The last stream built, for its library name: a save only rewrites its values, which sit in
+// member order just before the closing MessageEnd byte.
+struct Stream {
+    std::string library;
+    std::vector<std::uint8_t> bytes;
+};
+
+Stream& lastStream() {
+    static Stream s;
+    return s;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> saveSystem::encodeInPlace(const HeroData& data) {
+    Stream& s = lastStream();
+    if (s.bytes.empty() || s.library != libraryName) {
+        s.bytes = buildStream(data);
+        s.library = libraryName;
+        return s.bytes;
+    }
+    std::uint8_t* at = s.bytes.data() + s.bytes.size() - 1 - valueBytes();
+#define ARCWOOD_PUT_MEMBER(type, name) at += putValue(at, data.name);
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_PUT_MEMBER)
+#undef ARCWOOD_PUT_MEMBER
+    return s.bytes;
+}
+
 std::vector<std::uint8_t> saveSystem::encode(const HeroData& data) {
+    const std::span<const std::uint8_t> bytes = encodeInPlace(data);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> saveSystem::buildStream(const HeroData& data) {
     nrbf::ClassObject object;
     object.className = "HeroData";
     object.libraryName = libraryName;
@@ -69,10 +126,15 @@ std::optional<HeroData> saveSystem::decode(std::span<const std::uint8_t> bytes) 
 }
 
 void saveSystem::heroSave(const heroStats& stats) {
-    const std::string path = savePath();
+    // The path is formed again only when the folder changes: a save costs about its write.
+    static std::string folder, path;
+    if (path.empty() || folder != platform::engine().dataFolder) {
+        folder = platform::engine().dataFolder;
+        path = savePath();
+    }
     if (unreadableOnDisk_) keepUnreadableSave(path);
     const HeroData data(stats);
-    const auto bytes = encode(data);
+    const auto bytes = encodeInPlace(data);
     // A failed write loses this frame's save only; the next tick tries again. The player is not
     // told; the log says it once per run of failures, with the reason.
     std::string whyNot;

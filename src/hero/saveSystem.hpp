@@ -30,6 +30,9 @@ public:
     /// The record as file bytes, and back; nothing for bytes that are not a HeroData.
     static std::vector<std::uint8_t> encode(const HeroData& data);
     static std::optional<HeroData> decode(std::span<const std::uint8_t> bytes);
+    /// As encode, into a stream kept between saves: only the values are rewritten (valid until
+    /// the next call).
+    static std::span<const std::uint8_t> encodeInPlace(const HeroData& data);
 
     /// The code library the file names; a setting, since other readers may expect their own.
     static inline std::string libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -42,6 +45,7 @@ public:
     static constexpr std::chrono::seconds flushInterval{1};
 
 private:
+    static std::vector<std::uint8_t> buildStream(const HeroData& data);
     static void keepUnreadableSave(const std::string& path);
     static bool writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot);
     static void flushWhenDue();

@@ -5,6 +5,7 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include <sys/stat.h>
@@ -96,6 +97,31 @@ protected:
 TEST_F(SaveFile, WriterReproducesTheIndependentWriterByteForByte) {
     saveSystem::libraryName = "GameCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     EXPECT_EQ(saveSystem::encode(referenceValues()), fixture("reference.bin"));
+    // Later saves only rewrite the values in the stream kept from the first: still the same bytes.
+    HeroData other;
+    other.money = -1, other.uphealth = -0.0f, other.w4 = true;
+    saveSystem::encode(other);
+    EXPECT_EQ(saveSystem::encode(referenceValues()), fixture("reference.bin"));
+}
+
+TEST_F(SaveFile, EveryValueRewrittenInTheKeptStreamReadsBackExactly) {
+    HeroData low, high, odd;
+#define ARCWOOD_EDGES(type, name)                                                                                  \
+    if constexpr (std::is_same_v<type, bool>)                                                                      \
+        low.name = false, high.name = true, odd.name = true;                                                       \
+    else if constexpr (std::is_same_v<type, float>)                                                                \
+        low.name = -std::numeric_limits<float>::max(), high.name = std::numeric_limits<float>::infinity(),         \
+        odd.name = std::bit_cast<float>(0x7fc01234u);                                                              \
+    else                                                                                                           \
+        low.name = std::numeric_limits<std::int32_t>::min(), high.name = std::numeric_limits<std::int32_t>::max(), \
+        odd.name = 0x01020304;
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_EDGES)
+#undef ARCWOOD_EDGES
+    for (const HeroData& d : {low, high, odd, low}) {
+        const auto read = saveSystem::decode(saveSystem::encode(d));
+        ASSERT_TRUE(read.has_value());
+        expectSame(*read, d);
+    }
 }
 
 TEST_F(SaveFile, ReaderReturnsTheExactValuesAndRefusesOtherClasses) {

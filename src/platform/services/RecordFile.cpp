@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -84,19 +85,18 @@ int openWritten(const std::string& path, struct stat& st) {
 }  // namespace
 
 std::uint32_t RecordFile::checksum(std::span<const std::uint8_t> bytes) {
-    // CRC-32 by hand: zlib is no dependency of the browser build, and the table is small.
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    // Eight bytes a step, each step mixed by a multiply, and the length folded in: a torn file
+    // (two contents spliced, a zeroed tail) matches neither sum but by chance (2^-32), at a cost
+    // small beside the write itself. No defence against a forger, which a save needs none of.
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = bytes.size() * k;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) h = (h ^ get(bytes.data() + i, 8)) * k, h ^= h >> 29;
+    if (i < bytes.size()) h = (h ^ get(bytes.data() + i, static_cast<int>(bytes.size() - i))) * k;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDu;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 RecordFile::~RecordFile() {
@@ -111,16 +111,21 @@ void RecordFile::closeDescriptor() {
 
 bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
     if (fd_ < 0 || path != path_ || size > pageSize()) return false;
+    // The file held open is still the one at the path while it keeps its name: one replaced
+    // (renamed over) or removed has no link left. No path lookup each frame.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return st.st_dev == device_ && st.st_ino == inode_ && static_cast<std::uint64_t>(st.st_size) == size;
+    if (::fstat(fd_, &st) != 0 || st.st_nlink == 0) return false;
+    return static_cast<std::uint64_t>(st.st_size) == size;
 }
 
 bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
-    const std::uint32_t sum = checksum(bytes);
+    // An unchanged record (most frames) needs neither a checksum nor a new check.
+    const bool unchanged =
+        checkValid_ && bytes.size() == last_.size() && std::equal(bytes.begin(), bytes.end(), last_.begin());
+    const std::uint32_t sum = unchanged ? currentSum_ : checksum(bytes);
     if (!holdsFileAt(path, bytes.size())) return replace(path, bytes, sum, whyNot);
     // The check goes first: killed between the two writes, the file still matches its previous sum.
-    if ((!checkValid_ || sum != currentSum_) && !writeCheck(sum, whyNot)) return false;
+    if (!unchanged && !writeCheck(sum, whyNot)) return false;
     unflushed_ = true;
     if (!pwriteAll(fd_, bytes, path, whyNot)) {
         // A short or failed write may have torn the file; the next save replaces it whole.
@@ -128,7 +133,7 @@ bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> by
         checkValid_ = false;
         return false;
     }
-    last_.assign(bytes.begin(), bytes.end());
+    if (!unchanged) last_.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -170,10 +175,9 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
                   static_cast<std::uint32_t>(size_), checkValid_ ? currentSum_ : sum, sum};
     const auto bytes = encodeCheck(c);
     const std::string path = checkPath(path_);
+    // Whether the check file held open is still in place is asked at each flush, not each write.
     struct stat st {};
-    const bool held = checkFd_ >= 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                      static_cast<std::size_t>(st.st_size) == kCheckSize && st.st_ino == checkInode_ &&
-                      st.st_dev == device_;
+    const bool held = checkFd_ >= 0;
     if (held ? !pwriteAll(checkFd_, bytes, path, whyNot)
              : !writeFileAtomically(path, bytes, Durability::Atomic, whyNot)) {
         checkValid_ = false;
@@ -182,7 +186,6 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
     if (!held) {
         if (checkFd_ >= 0) ::close(checkFd_);
         checkFd_ = openWritten(path, st);
-        checkInode_ = st.st_ino;
         folderUnflushed_ = true;
     }
     currentSum_ = sum;
@@ -209,10 +212,19 @@ bool RecordFile::flushCheckAndBackup(std::string* whyNot) {
         return false;
     }
     const std::uint32_t sum = checksum(last_);
-    if (last_.empty() || (backupValid_ && sum == backupSum_ && fileExists(backupPath(path_)))) return true;
-    if (!writeFileAtomically(backupPath(path_), last_, Durability::Flushed, whyNot)) return false;
-    backupSum_ = sum;
-    backupValid_ = true;
+    if (!last_.empty() && !(backupValid_ && sum == backupSum_ && fileExists(backupPath(path_)))) {
+        if (!writeFileAtomically(backupPath(path_), last_, Durability::Flushed, whyNot)) return false;
+        backupSum_ = sum;
+        backupValid_ = true;
+    }
+    // A check file replaced or removed by someone else is written again, whole, at the next save
+    // (forgetting the last content makes it count as a change).
+    struct stat st {};
+    if (checkFd_ >= 0 && (::fstat(checkFd_, &st) != 0 || st.st_nlink == 0 || st.st_size != kCheckSize)) {
+        ::close(checkFd_);
+        checkFd_ = -1;
+        last_.clear();
+    }
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
     /// Where the check file and the backup of the file at `path` are kept.
     static std::string checkPath(const std::string& path) { return path + ".check"; }
     static std::string backupPath(const std::string& path) { return path + ".backup"; }
-    /// The checksum the check file keeps (CRC-32, as zlib computes it).
+    /// The checksum the check file keeps for a content.
     static std::uint32_t checksum(std::span<const std::uint8_t> bytes);
 
 private:
@@ -60,7 +60,6 @@ private:
     int checkFd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
-    ino_t checkInode_ = 0;
     std::size_t size_ = 0;
     bool unflushed_ = false;
     bool folderUnflushed_ = false;
