@@ -283,6 +283,7 @@ InputRecording InputRecording::read(const std::string& path) {
                 continue;
             }
             r.frames.push_back(frameFromJson(j, keys));
+            r.frames.back().origin.where = where;
         } catch (const Json::exception& e) {
             throw ContentError(where + ": " + e.what());
         } catch (const ContentError& e) {
