@@ -26,8 +26,11 @@ namespace fs = std::filesystem;
 
 Json parseJson(const std::string& text, const std::string& file) {
     // Deeper text is refused before it is read: copying, printing or building it would recurse as deep.
-    if (firstTooDeep(text, kMaxJsonDepth))
-        throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    if (const auto at = firstTooDeep(text, kMaxJsonDepth)) {
+        const std::string where = jsonPathTo(text, *at);
+        throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" +
+                           (where.empty() ? "" : " (in " + where + ")"));
+    }
     try {
         return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& e) {

@@ -1,5 +1,7 @@
 #include "platform/content/JsonDepth.hpp"
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -52,6 +54,46 @@ std::optional<std::size_t> firstTooDeep(std::string_view text, int maxDepth) {
         ++i;
     }
     return std::nullopt;
+}
+
+std::string jsonPathTo(std::string_view text, std::size_t offset, int parts) {
+    struct Level {
+        bool object;
+        std::size_t index = 0;
+        std::string_view key;
+        bool expectKey = true;
+    };
+    std::vector<Level> levels;
+    std::size_t i = 0;
+    while (i < text.size() && i < offset) {
+        const char c = text[i];
+        if (c == '"') {
+            const std::size_t end = skipString(text, i);
+            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+                levels.back().key = text.substr(i, end - i);
+                levels.back().expectKey = false;
+            }
+            i = end;
+            continue;
+        }
+        if (c == '/') {
+            i = skipComment(text, i);
+            continue;
+        }
+        if (c == '[' || c == '{') levels.push_back(Level{c == '{', 0, {}, true});
+        if ((c == ']' || c == '}') && !levels.empty()) levels.pop_back();
+        if (c == ',' && !levels.empty()) ++levels.back().index, levels.back().expectKey = true;
+        ++i;
+    }
+    std::string path;
+    bool named = false;
+    for (std::size_t n = 0; n < levels.size(); ++n) {
+        if (static_cast<int>(n) == parts) return named ? path + "..." : std::string();
+        const Level& l = levels[n];
+        named = named || l.object;
+        path += l.object ? (path.empty() ? "" : ".") + std::string(l.key) : "[" + std::to_string(l.index) + "]";
+    }
+    return named ? path : std::string();
 }
 
 }  // namespace platform

@@ -26,3 +26,19 @@ TEST(JsonDepth, FindsTheFirstBracketPastTheLimitAndSkipsStringsAndComments) {
     };
     for (const Case& c : cases) EXPECT_EQ(platform::firstTooDeep(c.text, 2), c.tooDeep) << c.text;
 }
+
+TEST(JsonDepth, NamesTheKeysAndIndicesLeadingToAPlace) {
+    struct Case {
+        std::string text;
+        std::string before;  // the place is where this first occurs
+        std::string path;
+    };
+    const Case cases[] = {
+        {R"({"volume": [[[x]]]})", "x", R"("volume"[0][0]...)"},
+        {R"({"a": 1, "b": {"c": x}})", "x", R"("b"."c")"},
+        {R"([{"frame": 0}, {"frame": 1, "set": [x]}])", "x", R"([1]."set"[0])"},
+        {R"([[[[x]]]])", "x", ""},
+        {R"({"a\"b": x})", "x", R"("a\"b")"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::jsonPathTo(c.text, c.text.find(c.before)), c.path) << c.text;
+}
