@@ -104,6 +104,18 @@ TEST_F(SaveFile, WriterReproducesTheIndependentWriterByteForByte) {
     EXPECT_EQ(saveSystem::encode(referenceValues()), fixture("reference.bin"));
 }
 
+TEST_F(SaveFile, TheFileOnDiskIsTheIndependentWritersStreamAloneWhateverIsKeptBesideIt) {
+    saveSystem::libraryName = "GameCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    auto s = start(newGame);
+    s->step();  // the first save replaces the file; the next ones rewrite it in place
+    referenceValues().copyInto(s->get<heroStats>("/Stats"));
+    s->step(2);
+    saveSystem::flushToStorage();
+    EXPECT_EQ(*platform::readWholeFile(savePath(), 1 << 20), fixture("reference.bin"));
+    EXPECT_EQ(*platform::readWholeFile(platform::RecordFile::backupPath(savePath()), 1 << 20),
+              fixture("reference.bin"));
+}
+
 TEST_F(SaveFile, EveryValueRewrittenInTheKeptStreamReadsBackExactly) {
     HeroData low, high, odd;
 #define ARCWOOD_EDGES(type, name)                                                                                  \
