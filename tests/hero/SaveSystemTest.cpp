@@ -116,17 +116,24 @@ TEST_F(SaveFile, TheFileOnDiskIsTheIndependentWritersStreamAloneWhateverIsKeptBe
               fixture("reference.bin"));
 }
 
+namespace {
+// The lowest, highest and an odd value of a member's type (a NaN with a payload for floats).
+template <class T>
+void setEdges(T& low, T& high, T& odd) {
+    if constexpr (std::is_same_v<T, bool>) {
+        low = false, high = true, odd = true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        low = -std::numeric_limits<float>::max(), high = std::numeric_limits<float>::infinity();
+        odd = std::bit_cast<float>(0x7fc01234u);
+    } else {
+        low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max(), odd = 0x01020304;
+    }
+}
+}  // namespace
+
 TEST_F(SaveFile, EveryValueRewrittenInTheKeptStreamReadsBackExactly) {
     HeroData low, high, odd;
-#define ARCWOOD_EDGES(type, name)                                                                                  \
-    if constexpr (std::is_same_v<type, bool>)                                                                      \
-        low.name = false, high.name = true, odd.name = true;                                                       \
-    else if constexpr (std::is_same_v<type, float>)                                                                \
-        low.name = -std::numeric_limits<float>::max(), high.name = std::numeric_limits<float>::infinity(),         \
-        odd.name = std::bit_cast<float>(0x7fc01234u);                                                              \
-    else                                                                                                           \
-        low.name = std::numeric_limits<std::int32_t>::min(), high.name = std::numeric_limits<std::int32_t>::max(), \
-        odd.name = 0x01020304;
+#define ARCWOOD_EDGES(type, name) setEdges(low.name, high.name, odd.name);
     ARCWOOD_HERODATA_MEMBERS(ARCWOOD_EDGES)
 #undef ARCWOOD_EDGES
     for (const HeroData& d : {low, high, odd, low}) {

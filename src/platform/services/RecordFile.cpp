@@ -120,9 +120,9 @@ bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
 
 bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
     // An unchanged record (most frames) needs neither a checksum nor a new check.
-    const bool unchanged =
-        checkValid_ && bytes.size() == last_.size() && std::equal(bytes.begin(), bytes.end(), last_.begin());
-    const std::uint32_t sum = unchanged ? currentSum_ : checksum(bytes);
+    const bool unchanged = mainKnown_ && checkValid_ && bytes.size() == last_.size() &&
+                           std::equal(bytes.begin(), bytes.end(), last_.begin());
+    const std::uint32_t sum = unchanged ? mainSum_ : checksum(bytes);
     if (!holdsFileAt(path, bytes.size())) return replace(path, bytes, sum, whyNot);
     // The check goes first: killed between the two writes, the file still matches its previous sum.
     if (!unchanged && !writeCheck(sum, whyNot)) return false;
@@ -130,10 +130,12 @@ bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> by
     if (!pwriteAll(fd_, bytes, path, whyNot)) {
         // A short or failed write may have torn the file; the next save replaces it whole.
         closeDescriptor();
-        checkValid_ = false;
+        mainKnown_ = false;
         return false;
     }
     if (!unchanged) last_.assign(bytes.begin(), bytes.end());
+    mainSum_ = sum;
+    mainKnown_ = true;
     return true;
 }
 
@@ -153,12 +155,14 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
     const auto describeNew = [&](std::uint64_t device, std::uint64_t inode) {
         device_ = static_cast<dev_t>(device);
         inode_ = static_cast<ino_t>(inode);
-        checkValid_ = false;
+        mainKnown_ = false;  // a new file: it has no previous content
         return writeCheck(sum, whyNot);
     };
     if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot, describeNew)) return false;
     unflushed_ = folderUnflushed_ = true;
     last_.assign(bytes.begin(), bytes.end());
+    mainSum_ = sum;
+    mainKnown_ = true;
     struct stat st {};
     const int fd = openWritten(path, st);
     if (fd < 0) return true;  // saved all the same; the next save replaces the file again
@@ -172,7 +176,7 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
 
 bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
     const Check c{static_cast<std::uint64_t>(device_), static_cast<std::uint64_t>(inode_),
-                  static_cast<std::uint32_t>(size_), checkValid_ ? currentSum_ : sum, sum};
+                  static_cast<std::uint32_t>(size_), mainKnown_ ? mainSum_ : sum, sum};
     const auto bytes = encodeCheck(c);
     const std::string path = checkPath(path_);
     // Whether the check file held open is still in place is asked at each flush, not each write.
@@ -188,7 +192,6 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
         checkFd_ = openWritten(path, st);
         folderUnflushed_ = true;
     }
-    currentSum_ = sum;
     checkValid_ = true;
     return true;
 }
@@ -217,13 +220,12 @@ bool RecordFile::flushCheckAndBackup(std::string* whyNot) {
         backupSum_ = sum;
         backupValid_ = true;
     }
-    // A check file replaced or removed by someone else is written again, whole, at the next save
-    // (forgetting the last content makes it count as a change).
+    // A check file replaced or removed by someone else is written again, whole, at the next save.
     struct stat st {};
     if (checkFd_ >= 0 && (::fstat(checkFd_, &st) != 0 || st.st_nlink == 0 || st.st_size != kCheckSize)) {
         ::close(checkFd_);
         checkFd_ = -1;
-        last_.clear();
+        checkValid_ = false;
     }
     return true;
 }

@@ -63,11 +63,13 @@ private:
     std::size_t size_ = 0;
     bool unflushed_ = false;
     bool folderUnflushed_ = false;
-    // The checksum the check file gives as current, and whether it is known to match the file.
-    std::uint32_t currentSum_ = 0;
-    bool checkValid_ = false;
-    // The last content written, for the backup, and the checksum of the backup on disk.
+    // The file's content as last written whole (for the backup) and its checksum, while known;
+    // whether the check file on disk gives that checksum as its current one.
     std::vector<std::uint8_t> last_;
+    std::uint32_t mainSum_ = 0;
+    bool mainKnown_ = false;
+    bool checkValid_ = false;
+    // The checksum of the backup on disk.
     std::uint32_t backupSum_ = 0;
     bool backupValid_ = false;
 };
