@@ -2,7 +2,9 @@
 // every field through real scenes, and damaged or unwritable files that lose nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -14,6 +16,7 @@
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/services/FileStore.hpp"
+#include "platform/services/ProgressStore.hpp"
 #include "platform/services/RecordFile.hpp"
 #include "platform/run/Stage.hpp"
 
@@ -414,4 +417,35 @@ TEST_F(SaveFile, ASaveWithoutItsOwnCheckFileIsTakenAsItIs) {
     auto restarted = start(newGame);
     restarted->step();
     expectSame(HeroData(restarted->get<heroStats>("/Stats")), referenceValues());
+}
+
+TEST_F(SaveFile, FailedFlushesAreLoggedOnceForEachFileAndFlushingGoesOn) {
+    auto s = start(newGame);
+    auto& stats = s->get<heroStats>("/Stats");
+    s->step();
+    platform::injectedFlushFault = [](const std::string&) { return EIO; };
+    for (int i = 0; i < 3; ++i) {
+        ++stats.money;
+        s->engine.progress().setSection("seen", i);
+        s->step();
+        saveSystem::flushToStorage();  // as on going to the background
+    }
+    platform::injectedFlushFault = nullptr;
+    ++stats.money;
+    s->step();
+    saveSystem::flushToStorage();
+    std::vector<std::string> errors;
+    for (const auto& line : s->engine.log.lines())
+        if (line.level == platform::Log::Level::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 2u);
+    for (const char* file : {"The progress file ", "The save file "}) {
+        const auto it =
+            std::find_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(file, 0) == 0; });
+        ASSERT_NE(it, errors.end()) << file;
+        EXPECT_NE(it->find("could not be flushed to storage (Input/output error)"), std::string::npos) << *it;
+    }
+    // Flushed once the device works again: the backup holds the last record.
+    const auto backup = platform::readWholeFile(platform::RecordFile::backupPath(savePath()), 1 << 20);
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ(saveSystem::decode(*backup)->money, 14);
 }

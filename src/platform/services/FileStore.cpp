@@ -121,7 +121,8 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 bool flushFileToStorage(const std::string& path, std::string* whyNot) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() >= 0 && ::fsync(fd.get()) == 0 && flushFolder(folderOf(path))) return true;
+    if (fd.get() >= 0 && !injected(injectedFlushFault, path) && ::fsync(fd.get()) == 0 && flushFolder(folderOf(path)))
+        return true;
     explain(whyNot, systemReason());
     return false;
 }

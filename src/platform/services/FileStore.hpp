@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,6 +22,15 @@ enum class Durability {
 /// be met without mounting one: given the path about to be written (a temporary file, a file
 /// rewritten in place), the errno its write fails with, or 0 to let it through.
 inline std::function<int(const std::string& path)> injectedWriteFault;
+/// The same for flushes to storage (a failing device): given the path about to be flushed.
+inline std::function<int(const std::string& path)> injectedFlushFault;
+
+/// The fault injected for `path` by `fault`, set as errno; 0 when there is none.
+inline int injected(const std::function<int(const std::string&)>& fault, const std::string& path) {
+    const int error = fault ? fault(path) : 0;
+    if (error) errno = error;
+    return error;
+}
 
 /// Replaces `path` with `bytes` through a temporary file in the same folder and a rename, so no
 /// reader ever sees a torn file. Returns false (leaving the old file) when anything fails, with

@@ -199,7 +199,8 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
 bool RecordFile::flush(std::string* whyNot) {
     if (!hasUnflushedWrites()) return true;
     // After a rename the folder entry must reach storage too, or a power cut may bring back the old file.
-    const bool ok = fd_ >= 0 && !folderUnflushed_ ? ::fdatasync(fd_) == 0 : flushFileToStorage(path_, whyNot);
+    const bool ok = fd_ >= 0 && !folderUnflushed_ ? !injected(injectedFlushFault, path_) && ::fdatasync(fd_) == 0
+                                                  : flushFileToStorage(path_, whyNot);
     if (!ok) {
         if (whyNot && fd_ >= 0 && !folderUnflushed_) *whyNot = std::strerror(errno);
         return false;
