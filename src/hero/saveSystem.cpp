@@ -145,7 +145,7 @@ void saveSystem::heroSave(const heroStats& stats) {
         platform::engine().log.error("The save file " + path + " cannot be written (" + whyNot +
                                      "); saving is tried again every frame.");
     }
-    // Progress beside the save whose write failed is written again with it, every frame.
+    // Progress whose write failed is written again with the save, every frame, until it can be.
     platform::engine().progress().writePending();
     flushWhenDue();
 }
