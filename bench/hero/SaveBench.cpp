@@ -1,12 +1,15 @@
 // The per-frame save: the whole heroSave (serialise, then the write in place, or the atomic
 // replace when in-place rewriting is off) beside the same bytes written by bare system calls:
 // a temporary file and a rename (the atomic floor) and one positioned write (the in-place floor).
-// Argument 1 flushes every save.
+// Argument 1 flushes every save. BM_HeroSaveInTurn times the whole save and the bare positioned
+// write in turn and reports their ratio, the figure to watch.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+
+#include "InTurn.hpp"
 
 #include "hero/HeroData.hpp"
 #include "hero/heroStats.hpp"
@@ -64,8 +67,27 @@ void BM_BarePwrite(benchmark::State& state) {
     ::close(fd);
 }
 
+// The record changes every frame here, as while coins are gathered: the worst case for the save.
+void BM_HeroSaveInTurn(benchmark::State& state) {
+    platform::Stage stage(scene);
+    auto& stats = stage.get<arcwood::heroStats>("/Stats");
+    const std::string path = stage.engine.dataFolder + "/bare.txt";
+    const auto bytes = arcwood::saveSystem::encode(arcwood::HeroData(stats));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool changing = state.range(0) != 0;
+    bench::timeInTurn(
+        state,
+        [&] {
+            if (changing) ++stats.money;
+            arcwood::saveSystem::heroSave(stats);
+        },
+        [&] { benchmark::DoNotOptimize(::pwrite(fd, bytes.data(), bytes.size(), 0)); }, "heroSave", "barePwrite");
+    ::close(fd);
+}
+
 }  // namespace
 
+BENCHMARK(BM_HeroSaveInTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeroSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeroSaveAtomic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareAtomicWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

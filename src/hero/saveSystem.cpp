@@ -6,6 +6,7 @@
 #include "hero/heroStats.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/FileStore.hpp"
+#include "platform/services/ProgressStore.hpp"
 #include "platform/services/RecordFile.hpp"
 #include "platform/nrbf/Nrbf.hpp"
 
@@ -44,7 +45,64 @@ bool takeMember(const std::vector<nrbf::Member>& members, const char* name, T& i
 
 std::string saveSystem::savePath() { return platform::engine().dataFolder + "/herostats.txt"; }
 
+namespace {
+
+// One member's value at its place in the stream: little-endian, floats bit for bit, bools one byte.
+template <class T>
+std::size_t putValue(std::uint8_t* at, T value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        *at = value ? 1 : 0;
+        return 1;
+    } else {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        return 4;
+    }
+}
+
+constexpr std::size_t valueBytes() {
+    std::size_t n = 0;
+#define ARCWOOD_VALUE_SIZE(type, name) n += std::is_same_v<type, bool> ? 1 : 4;
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_VALUE_SIZE)
+#undef ARCWOOD_VALUE_SIZE
+    return n;
+}
+
+// The last stream built, for its library name: a save only rewrites its values, which sit in
+// member order just before the closing MessageEnd byte.
+struct Stream {
+    std::string library;
+    std::vector<std::uint8_t> bytes;
+};
+
+Stream& lastStream() {
+    static Stream s;
+    return s;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> saveSystem::encodeInPlace(const HeroData& data) {
+    Stream& s = lastStream();
+    if (s.bytes.empty() || s.library != libraryName) {
+        s.bytes = buildStream(data);
+        s.library = libraryName;
+        return s.bytes;
+    }
+    std::uint8_t* at = s.bytes.data() + s.bytes.size() - 1 - valueBytes();
+#define ARCWOOD_PUT_MEMBER(type, name) at += putValue(at, data.name);
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_PUT_MEMBER)
+#undef ARCWOOD_PUT_MEMBER
+    return s.bytes;
+}
+
 std::vector<std::uint8_t> saveSystem::encode(const HeroData& data) {
+    const std::span<const std::uint8_t> bytes = encodeInPlace(data);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> saveSystem::buildStream(const HeroData& data) {
     nrbf::ClassObject object;
     object.className = "HeroData";
     object.libraryName = libraryName;
@@ -68,10 +126,15 @@ std::optional<HeroData> saveSystem::decode(std::span<const std::uint8_t> bytes) 
 }
 
 void saveSystem::heroSave(const heroStats& stats) {
-    const std::string path = savePath();
+    // The path is formed again only when the folder changes: a save costs about its write.
+    static std::string folder, path;
+    if (path.empty() || folder != platform::engine().dataFolder) {
+        folder = platform::engine().dataFolder;
+        path = savePath();
+    }
     if (unreadableOnDisk_) keepUnreadableSave(path);
     const HeroData data(stats);
-    const auto bytes = encode(data);
+    const auto bytes = encodeInPlace(data);
     // A failed write loses this frame's save only; the next tick tries again. The player is not
     // told; the log says it once per run of failures, with the reason.
     std::string whyNot;
@@ -82,7 +145,9 @@ void saveSystem::heroSave(const heroStats& stats) {
         platform::engine().log.error("The save file " + path + " cannot be written (" + whyNot +
                                      "); saving is tried again every frame.");
     }
-    if (rewriteInPlace) flushWhenDue();
+    // Progress whose write failed is written again with the save, every frame, until it can be.
+    platform::engine().progress().writePending();
+    flushWhenDue();
 }
 
 bool saveSystem::writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot) {
@@ -94,7 +159,10 @@ bool saveSystem::writeRecord(const std::string& path, std::span<const std::uint8
 void saveSystem::flushWhenDue() {
     const auto now = std::chrono::steady_clock::now();
     if (!flushEverySave && now - lastFlush_ < flushInterval) return;
-    file_.flush();
+    std::string whyNot;
+    const bool ok = file_.flush(&whyNot);
+    reportFlush(ok, whyNot);
+    platform::engine().progress().flush();
     lastFlush_ = now;
 }
 
@@ -102,22 +170,35 @@ std::optional<HeroData> saveSystem::heroLoad() {
     const std::string path = savePath();
     unreadableOnDisk_ = false;
     failing_ = false;
-    // A folder, FIFO or device in the save's place holds no save and is not kept aside.
+    // A folder, FIFO or device in the save's place holds no save and is not kept aside. A missing
+    // save is a new game, whatever backup is left beside it.
     if (!platform::fileExists(path) || !platform::isRegularFile(path)) return std::nullopt;
-    const auto bytes = platform::readWholeFile(path, nrbf::kMaxStreamBytes);
+    std::string whyNot;
+    const auto bytes = platform::RecordFile::readChecked(path, nrbf::kMaxStreamBytes, &whyNot);
     std::optional<HeroData> data = bytes ? decode(*bytes) : std::nullopt;
-    unreadableOnDisk_ = !data.has_value();
+    if (data) return data;
+    unreadableOnDisk_ = true;
+    unreadableReason_ = bytes ? "it holds no readable HeroData" : whyNot;
+    const auto backup = platform::readWholeFile(platform::RecordFile::backupPath(path), nrbf::kMaxStreamBytes);
+    data = backup ? decode(*backup) : std::nullopt;
+    loadedBackup_ = data.has_value();
     return data;
 }
 
 void saveSystem::flushToStorage() {
     lastFlush_ = std::chrono::steady_clock::now();
+    platform::engine().progress().flush();
+    std::string whyNot;
     if (file_.hasUnflushedWrites()) {
-        file_.flush();
+        const bool ok = file_.flush(&whyNot);
+        reportFlush(ok, whyNot);
         return;
     }
     const std::string path = savePath();
-    if (!rewriteInPlace && platform::fileExists(path)) platform::flushFileToStorage(path);
+    if (!rewriteInPlace && platform::fileExists(path)) {
+        const bool ok = platform::flushFileToStorage(path, &whyNot);
+        reportFlush(ok, whyNot);
+    }
 }
 
 void saveSystem::keepUnreadableSave(const std::string& path) {
@@ -128,10 +209,24 @@ void saveSystem::keepUnreadableSave(const std::string& path) {
     for (int n = 2; platform::fileExists(kept); ++n)
         kept = path + ".unreadable-" + std::to_string(seconds) + "-" + std::to_string(n);
     // The damaged save is kept, not lost: the player's progress may still be recovered from it.
+    const std::string what = "The save file " + path + " could not be read (" + unreadableReason_ + ")";
+    const std::string taken = loadedBackup_ ? "; its backup copy " + platform::RecordFile::backupPath(path) +
+                                                  ", at most a second older, was loaded instead."
+                                            : "; the game starts from its new-game values.";
     if (platform::copyFile(path, kept))
-        platform::engine().log.error("The save file could not be read; it was kept as " + kept + ".");
+        platform::engine().log.error(what + "; it was kept as " + kept + taken);
     else
-        platform::engine().log.error("The save file could not be read, and keeping a copy of it failed.");
+        platform::engine().log.error(what + ", and keeping a copy of it failed" + taken);
+}
+
+void saveSystem::reportFlush(bool ok, const std::string& whyNot) {
+    if (ok || flushFailing_) {
+        flushFailing_ = !ok;
+        return;
+    }
+    flushFailing_ = true;
+    platform::engine().log.error("The save file " + savePath() + " could not be flushed to storage (" + whyNot +
+                                 "); a power cut may lose more than a second of play until it can.");
 }
 
 }  // namespace arcwood

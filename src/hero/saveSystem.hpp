@@ -18,7 +18,9 @@ public:
     /// Writes the whole record as the save file's content, and flushes it to storage at most once
     /// a second. A failed write loses this save only.
     static void heroSave(const heroStats& stats);
-    /// The saved record, or nothing when there is no file or it holds no readable HeroData.
+    /// The saved record, or nothing when there is no file or it holds no readable HeroData. A save
+    /// torn by an interrupted write or damaged is never read in part: its backup copy, flushed at
+    /// most a second earlier, is loaded instead when it is readable.
     static std::optional<HeroData> heroLoad();
     /// Flushes the saves not yet on storage (on quitting and on going to the background).
     static void flushToStorage();
@@ -28,6 +30,9 @@ public:
     /// The record as file bytes, and back; nothing for bytes that are not a HeroData.
     static std::vector<std::uint8_t> encode(const HeroData& data);
     static std::optional<HeroData> decode(std::span<const std::uint8_t> bytes);
+    /// As encode, into a stream kept between saves: only the values are rewritten (valid until
+    /// the next call).
+    static std::span<const std::uint8_t> encodeInPlace(const HeroData& data);
 
     /// The code library the file names; a setting, since other readers may expect their own.
     static inline std::string libraryName = "Arcwood, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -40,11 +45,18 @@ public:
     static constexpr std::chrono::seconds flushInterval{1};
 
 private:
+    static std::vector<std::uint8_t> buildStream(const HeroData& data);
     static void keepUnreadableSave(const std::string& path);
     static bool writeRecord(const std::string& path, std::span<const std::uint8_t> bytes, std::string& whyNot);
     static void flushWhenDue();
+    static void reportFlush(bool ok, const std::string& whyNot);
     // Set when the last load found a file it could not read; the next save keeps a copy first.
     static inline bool unreadableOnDisk_ = false;
+    static inline std::string unreadableReason_;
+    // Set when that load took the backup copy instead.
+    static inline bool loadedBackup_ = false;
+    // Set while flushes fail, so the failure is logged once.
+    static inline bool flushFailing_ = false;
     // Set while saves fail, so the failure is logged once and not every frame.
     static inline bool failing_ = false;
 };

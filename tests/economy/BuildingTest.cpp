@@ -1,13 +1,18 @@
 // Buildings: the shop, producing money, and the bought buildings standing again after a load.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "EconomyScenes.hpp"
 #include "TempFolder.hpp"
 #include "economy/BuyBuliding.hpp"
 #include "hero/heroStats.hpp"
+#include "hero/saveSystem.hpp"
+#include "platform/services/FileStore.hpp"
+#include "platform/services/ProgressStore.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/view/SoundSource.hpp"
 
@@ -167,4 +172,100 @@ TEST(Buildings, UnreadableEntriesOfTheListAreSkipped) {
     s.step(1, frame);
     EXPECT_EQ(copies(s, "Hut"), 1);
     EXPECT_EQ(copies(s, "Mill"), 1);
+}
+
+namespace {
+
+// The ways the progress file stops taking writes in the middle of a session.
+struct WriteTrouble {
+    const char* what;
+    const char* reason;  // the system's words the log must give
+    std::function<void(const std::string&folder)> start, end;
+};
+
+// Faults a test cannot make for real without mounting file systems, put in the writes' way.
+std::function<void(const std::string&)> injected(int error) {
+    return [error](const std::string&) {
+        platform::injectedWriteFault = [error](const std::string& path) {
+            return path.find("progress.json") != std::string::npos ? error : 0;
+        };
+    };
+}
+
+void lift(const std::string&) { platform::injectedWriteFault = nullptr; }
+
+// The kinds the progress file holds for scene 0, or null when it holds none.
+nlohmann::json storedBuildings(const std::string& folder) {
+    const auto bytes = platform::readWholeFile(folder + "/progress.json", 1 << 20);
+    if (!bytes) return nullptr;
+    const nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    return j.is_object() && j.contains("buildings") ? j["buildings"]["0"] : nlohmann::json();
+}
+
+int errorLines(const Stage& s) {
+    int n = 0;
+    for (const auto& line : s.engine.log.lines()) n += line.level == platform::Log::Level::Error;
+    return n;
+}
+
+}  // namespace
+
+TEST(Buildings, APurchaseWhoseProgressCannotBeWrittenIsLoggedOnceKeptAndWrittenWhenItCan) {
+    const std::vector<WriteTrouble> troubles = {
+        {"full disk", "No space left on device", injected(ENOSPC), lift},
+        {"read-only folder", "Read-only file system", injected(EROFS), lift},
+        {"folder in its place", "Is a directory",
+         [](const std::string& folder) {
+             std::filesystem::remove(folder + "/progress.json");
+             std::filesystem::create_directory(folder + "/progress.json");
+         },
+         [](const std::string& folder) { std::filesystem::remove(folder + "/progress.json"); }},
+    };
+    for (const WriteTrouble& t : troubles) {
+        Stage s(buildingScene(R"("money": 180)"));
+        const std::string folder = s.useTemporaryDataFolder();
+        s.step(1, frame);
+        BuyBuliding& shop = s.get<BuyBuliding>("/Shop");
+        shop.buldingSpown0();  // written as usual
+        EXPECT_EQ(storedBuildings(folder), nlohmann::json::array({0})) << t.what;
+        t.start(folder);
+        shop.buldingSpown0();
+        s.step(3, frame);
+        // Paid for and standing; the file cannot have it, the log says why once, the player is told.
+        EXPECT_EQ(s.get<heroStats>("/Stats").money, 80) << t.what;
+        EXPECT_EQ(copies(s, "Hut"), 2) << t.what;
+        EXPECT_NE(storedBuildings(folder), nlohmann::json::array({0, 0})) << t.what;
+        EXPECT_TRUE(s.engine.progress().hasUnwrittenChanges()) << t.what;
+        EXPECT_FALSE(s.engine.progress().notice().empty()) << t.what;
+        ASSERT_EQ(errorLines(s), 1) << t.what;
+        const std::string& line = s.engine.log.lines().back().text;
+        EXPECT_NE(line.find(folder + "/progress.json"), std::string::npos) << line;
+        EXPECT_NE(line.find(t.reason), std::string::npos) << line;
+        // Room again: the next frame writes what was kept, with no further purchase.
+        t.end(folder);
+        s.step(1, frame);
+        EXPECT_FALSE(s.engine.progress().hasUnwrittenChanges()) << t.what;
+        EXPECT_TRUE(s.engine.progress().notice().empty()) << t.what;
+        EXPECT_EQ(storedBuildings(folder), nlohmann::json::array({0, 0})) << t.what;
+        EXPECT_EQ(errorLines(s), 1) << t.what;
+        // A restart on that folder builds both again.
+        Stage restarted(buildingScene(R"("money": 0)"));
+        restarted.engine.dataFolder = folder;
+        restarted.engine.loadSceneNow(0);
+        restarted.step(1, frame);
+        EXPECT_EQ(copies(restarted, "Hut"), 2) << t.what;
+    }
+}
+
+TEST(Buildings, ProgressKeptInMemoryIsWrittenOnQuitting) {
+    Stage s(buildingScene(R"("money": 180)"));
+    const std::string folder = s.useTemporaryDataFolder();
+    s.step(1, frame);
+    injected(ENOSPC)(folder);
+    s.get<BuyBuliding>("/Shop").buldingSpown0();
+    s.step(1, frame);
+    lift(folder);
+    EXPECT_TRUE(storedBuildings(folder).is_null());
+    arcwood::saveSystem::flushToStorage();  // what quitting and going to the background call
+    EXPECT_EQ(storedBuildings(folder), nlohmann::json::array({0}));
 }

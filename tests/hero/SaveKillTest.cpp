@@ -1,6 +1,8 @@
 // Killing the game at random moments while it saves every frame never leaves a save that does
-// not load: each save rewrites the file whole or not at all. ARCWOOD_KILL_ROUNDS sets the number
-// of kills (200 by default, so the suite stays quick; a longer run takes 1000).
+// not load: each save rewrites the file whole or not at all, and its check file agrees with it.
+// Each round starts from a marker save the game never writes, so only the rounds that saved count.
+// ARCWOOD_KILL_ROUNDS sets the number of kills (200 by default, so the suite stays quick; a
+// longer run takes 1000).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,6 +20,7 @@
 #include "TempFolder.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/services/FileStore.hpp"
+#include "platform/services/RecordFile.hpp"
 
 namespace fs = std::filesystem;
 extern char** environ;
@@ -82,18 +85,27 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     std::uniform_int_distribution<int> delayMs(0, 100);
     int seenSaves = 0;
     const int rounds = killRounds();
+    arcwood::HeroData marker;
+    marker.money = 1;  // no multiple of 7919: no save of the script's
+    const auto markerBytes = arcwood::saveSystem::encode(marker);
+    const std::string save = (data / "herostats.txt").string();
     for (int round = 0; round < rounds; ++round) {
+        // Put in place as a restore would, through the record file, which keeps the check file true.
+        platform::RecordFile restore;
+        ASSERT_TRUE(restore.write(save, markerBytes));
         const pid_t pid = startGame(content, data, frames);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(startup + std::chrono::milliseconds(delayMs(gen)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        const auto bytes = platform::readWholeFile((data / "herostats.txt").string(), 1 << 20);
-        if (!bytes) continue;  // killed before its first save
-        ++seenSaves;
+        std::string whyNot;
+        const auto bytes = platform::RecordFile::readChecked(save, 1 << 20, &whyNot);
+        ASSERT_TRUE(bytes.has_value()) << "round " << round << ": " << whyNot;
         const auto record = arcwood::saveSystem::decode(*bytes);
         ASSERT_TRUE(record.has_value()) << "round " << round << ": a torn save of " << bytes->size() << " bytes";
+        if (record->money == 1) continue;  // killed before its first save
+        ++seenSaves;
         EXPECT_EQ(record->money % 7919, 0);
     }
     EXPECT_GT(seenSaves, rounds / 2);

@@ -2,9 +2,13 @@
 // every field through real scenes, and damaged or unwritable files that lose nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -12,6 +16,8 @@
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
 #include "platform/services/FileStore.hpp"
+#include "platform/services/ProgressStore.hpp"
+#include "platform/services/RecordFile.hpp"
 #include "platform/run/Stage.hpp"
 
 using arcwood::HeroData;
@@ -94,6 +100,50 @@ protected:
 TEST_F(SaveFile, WriterReproducesTheIndependentWriterByteForByte) {
     saveSystem::libraryName = "GameCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     EXPECT_EQ(saveSystem::encode(referenceValues()), fixture("reference.bin"));
+    // Later saves only rewrite the values in the stream kept from the first: still the same bytes.
+    HeroData other;
+    other.money = -1, other.uphealth = -0.0f, other.w4 = true;
+    saveSystem::encode(other);
+    EXPECT_EQ(saveSystem::encode(referenceValues()), fixture("reference.bin"));
+}
+
+TEST_F(SaveFile, TheFileOnDiskIsTheIndependentWritersStreamAloneWhateverIsKeptBesideIt) {
+    saveSystem::libraryName = "GameCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    auto s = start(newGame);
+    s->step();  // the first save replaces the file; the next ones rewrite it in place
+    referenceValues().copyInto(s->get<heroStats>("/Stats"));
+    s->step(2);
+    saveSystem::flushToStorage();
+    EXPECT_EQ(*platform::readWholeFile(savePath(), 1 << 20), fixture("reference.bin"));
+    EXPECT_EQ(*platform::readWholeFile(platform::RecordFile::backupPath(savePath()), 1 << 20),
+              fixture("reference.bin"));
+}
+
+namespace {
+// The lowest, highest and an odd value of a member's type (a NaN with a payload for floats).
+template <class T>
+void setEdges(T& low, T& high, T& odd) {
+    if constexpr (std::is_same_v<T, bool>) {
+        low = false, high = true, odd = true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        low = -std::numeric_limits<float>::max(), high = std::numeric_limits<float>::infinity();
+        odd = std::bit_cast<float>(0x7fc01234u);
+    } else {
+        low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max(), odd = 0x01020304;
+    }
+}
+}  // namespace
+
+TEST_F(SaveFile, EveryValueRewrittenInTheKeptStreamReadsBackExactly) {
+    HeroData low, high, odd;
+#define ARCWOOD_EDGES(type, name) setEdges(low.name, high.name, odd.name);
+    ARCWOOD_HERODATA_MEMBERS(ARCWOOD_EDGES)
+#undef ARCWOOD_EDGES
+    for (const HeroData& d : {low, high, odd, low}) {
+        const auto read = saveSystem::decode(saveSystem::encode(d));
+        ASSERT_TRUE(read.has_value());
+        expectSame(*read, d);
+    }
 }
 
 TEST_F(SaveFile, ReaderReturnsTheExactValuesAndRefusesOtherClasses) {
@@ -276,7 +326,9 @@ TEST_F(SaveFile, SavesOfOneSizeRewriteTheFileInPlaceAndAnyOtherFileIsReplacedWho
     stats.money = 40;
     s->step();
     EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 40);
-    for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().filename(), "herostats.txt");
+    // No temporary file is left: only the save, its check file and its backup.
+    const std::set<std::string> expected{"herostats.txt", "herostats.txt.check", "herostats.txt.backup"};
+    for (const auto& e : fs::directory_iterator(folder)) EXPECT_TRUE(expected.count(e.path().filename())) << e.path();
 }
 
 TEST_F(SaveFile, WithInPlaceRewritingOffEverySaveReplacesTheFile) {
@@ -289,4 +341,111 @@ TEST_F(SaveFile, WithInPlaceRewritingOffEverySaveReplacesTheFile) {
     saveSystem::rewriteInPlace = true;
     EXPECT_NE(inodeOf(savePath()), first);
     EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(savePath(), 1 << 20))->money, 20);
+}
+
+namespace {
+std::vector<std::uint8_t> spliced(const std::vector<std::uint8_t>& head, const std::vector<std::uint8_t>& tail) {
+    std::vector<std::uint8_t> out(head.begin(), head.begin() + 512);
+    out.insert(out.end(), tail.begin() + 512, tail.end());
+    return out;
+}
+std::vector<std::uint8_t> zeroedTail(std::vector<std::uint8_t> bytes) {
+    std::fill(bytes.begin() + 512, bytes.end(), std::uint8_t{0});
+    return bytes;
+}
+}  // namespace
+
+TEST_F(SaveFile, ATornOrDamagedSaveIsNeverLoadedAndItsBackupIsNamedOnceAndLoaded) {
+    using Damage =
+        std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& older, const std::vector<std::uint8_t>& newer);
+    const std::vector<std::pair<const char*, Damage>> damages = {
+        // Sectors of two saves, as a power cut may leave them: health of one, money and jems of the other.
+        {"spliced at 512", [](const auto& older, const auto& newer) { return spliced(older, newer); }},
+        {"zeroed tail", [](const auto&, const auto& newer) { return zeroedTail(newer); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        fs::remove_all(folder);
+        auto s = start(newGame);
+        auto& stats = s->get<heroStats>("/Stats");
+        stats.health = 300, stats.money = 1000, stats.jem = 70;
+        s->step();
+        saveSystem::flushToStorage();  // as at the last second's flush: the backup holds this
+        const auto older = *platform::readWholeFile(savePath(), 1 << 20);
+        stats.health = 400, stats.money = 2000, stats.jem = 80;
+        s->step();
+        const auto newer = *platform::readWholeFile(savePath(), 1 << 20);
+        s.reset();
+        const auto torn = damage(older, newer);
+        std::ofstream(savePath(), std::ios::binary | std::ios::in)
+            .write(reinterpret_cast<const char*>(torn.data()), static_cast<std::streamsize>(torn.size()));
+        if (std::string(what) == "spliced at 512") {
+            // The format alone cannot tell: the mix reads as a record.
+            const auto mix = saveSystem::decode(torn);
+            ASSERT_TRUE(mix.has_value());
+            EXPECT_EQ(mix->health, 300);
+            EXPECT_EQ(mix->money, 2000);
+        }
+        auto restarted = start(R"("health": 1, "money": 5)");
+        restarted->step();
+        const auto& loaded = restarted->get<heroStats>("/Stats");
+        EXPECT_EQ(loaded.health, 300) << what;
+        EXPECT_EQ(loaded.money, 1000) << what;
+        EXPECT_EQ(loaded.jem, 70) << what;
+        std::vector<std::string> errors;
+        for (const auto& line : restarted->engine.log.lines())
+            if (line.level == platform::Log::Level::Error) errors.push_back(line.text);
+        ASSERT_EQ(errors.size(), 1u) << what;
+        EXPECT_NE(errors[0].find(savePath() + " could not be read"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("backup copy"), std::string::npos) << errors[0];
+        // The damaged file is kept as it was, and the new save is whole.
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().rfind("herostats.txt.unreadable-", 0) == 0)
+                kept += *platform::readWholeFile(e.path().string(), 1 << 20) == torn;
+        EXPECT_EQ(kept, 1) << what;
+        EXPECT_EQ(platform::RecordFile::readChecked(savePath(), 1 << 20), older) << what;
+    }
+}
+
+TEST_F(SaveFile, ASaveWithoutItsOwnCheckFileIsTakenAsItIs) {
+    // Written by another program (a new inode), or before check files were kept.
+    auto s = start(newGame);
+    s->step();
+    s.reset();
+    const auto reference = fixture("reference.bin");
+    ASSERT_TRUE(platform::writeFileAtomically(savePath(), reference, platform::Durability::Atomic));
+    auto restarted = start(newGame);
+    restarted->step();
+    expectSame(HeroData(restarted->get<heroStats>("/Stats")), referenceValues());
+}
+
+TEST_F(SaveFile, FailedFlushesAreLoggedOnceForEachFileAndFlushingGoesOn) {
+    auto s = start(newGame);
+    auto& stats = s->get<heroStats>("/Stats");
+    s->step();
+    platform::injectedFlushFault = [](const std::string&) { return EIO; };
+    for (int i = 0; i < 3; ++i) {
+        ++stats.money;
+        s->engine.progress().setSection("seen", i);
+        s->step();
+        saveSystem::flushToStorage();  // as on going to the background
+    }
+    platform::injectedFlushFault = nullptr;
+    ++stats.money;
+    s->step();
+    saveSystem::flushToStorage();
+    std::vector<std::string> errors;
+    for (const auto& line : s->engine.log.lines())
+        if (line.level == platform::Log::Level::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 2u);
+    for (const char* file : {"The progress file ", "The save file "}) {
+        const auto it =
+            std::find_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(file, 0) == 0; });
+        ASSERT_NE(it, errors.end()) << file;
+        EXPECT_NE(it->find("could not be flushed to storage (Input/output error)"), std::string::npos) << *it;
+    }
+    // Flushed once the device works again: the backup holds the last record.
+    const auto backup = platform::readWholeFile(platform::RecordFile::backupPath(savePath()), 1 << 20);
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ(saveSystem::decode(*backup)->money, 14);
 }

@@ -17,30 +17,22 @@
 #include "platform/content/PackedBuild.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/content/Record.hpp"
+#include "platform/content/JsonDepth.hpp"
 #include "platform/content/TemplateCheck.hpp"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Deeper text is refused while it is read: copying, printing or building it would recurse as deep.
-struct TooDeep {};
-
-}  // namespace
-
 Json parseJson(const std::string& text, const std::string& file) {
-    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            throw TooDeep{};
-        return true;
-    };
+    // Deeper text is refused before it is read: copying, printing or building it would recurse as deep.
+    if (const auto at = firstTooDeep(text, kMaxJsonDepth)) {
+        const std::string where = jsonPathTo(text, *at);
+        throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" +
+                           (where.empty() ? "" : " (in " + where + ")"));
+    }
     try {
-        return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
-    } catch (const TooDeep&) {
-        throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& e) {
         // A number too large for any type (1e400) is not a parse error to the reader, but it is to
         // us. The reader repeats the token it stopped at, which may be the whole file.

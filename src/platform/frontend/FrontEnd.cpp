@@ -1,5 +1,7 @@
 #include "platform/frontend/FrontEnd.hpp"
 
+#include "platform/services/ProgressStore.hpp"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -159,6 +161,8 @@ bool FrontEnd::frame() {
     Overlay overlay = controls_->overlay(*renderer_);
     loop_.fps = loop_.fps * 0.95 + (dt > 0.0 ? 1.0 / dt : 60.0) * 0.05;
     if (settings_.showFps) overlay.cornerText = std::to_string(static_cast<int>(loop_.fps + 0.5)) + " fps";
+    if (const std::string notice = session_.engine.progress().notice(); !notice.empty())
+        overlay.cornerText = overlay.cornerText.empty() ? notice : notice + " - " + overlay.cornerText;
     renderer_->draw(session_.engine, overlay, static_cast<float>(input.dt));
     advertCard_.draw(sdlRenderer_, renderer_->text(), renderer_->screen(), session_.engine.adverts);
     SDL_RenderPresent(sdlRenderer_);

@@ -44,14 +44,21 @@ std::string toBase64(const std::string& bytes) {
     return out;
 }
 
+// Strict: whole groups of four, padding only at the end, unused bits zero; anything else is refused
+// rather than read as something else.
 std::string fromBase64(const std::string& text) {
+    if (text.size() % 4 != 0)
+        throw ContentError("bad base64 text: " + std::to_string(text.size()) + " characters, not a multiple of 4");
+    const std::size_t padding = text.size() - text.find_last_not_of('=') - 1;
+    if (padding > 2 || (!text.empty() && padding == text.size()))
+        throw ContentError("bad base64 text: " + std::to_string(padding) + " padding characters");
     std::string out;
     unsigned v = 0;
     int bits = 0;
-    for (char c : text) {
-        if (c == '=') break;
-        const char* at = std::strchr(alphabet, c);
-        if (!at || c == '\0') throw ContentError("bad base64 text");
+    for (std::size_t i = 0; i < text.size() - padding; ++i) {
+        const char c = text[i];
+        const char* at = c == '\0' ? nullptr : std::strchr(alphabet, c);
+        if (!at) throw ContentError("bad base64 text: character " + std::to_string(i) + " is no base64 digit");
         v = (v << 6) | static_cast<unsigned>(at - alphabet);
         bits += 6;
         if (bits >= 8) {
@@ -59,7 +66,20 @@ std::string fromBase64(const std::string& text) {
             out += static_cast<char>((v >> bits) & 0xff);
         }
     }
+    if ((v & ((1u << bits) - 1u)) != 0) throw ContentError("bad base64 text: its last digit has bits past the end");
     return out;
+}
+
+// Whether `path` (resolved) lies inside the folder `root` (resolved).
+bool liesWithin(const fs::path& root, const fs::path& path) {
+    const fs::path rel = path.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != ".." && !rel.is_absolute();
+}
+
+// A name as messages show it: long names are cut, so that a message stays a line.
+std::string shortened(const std::string& name) {
+    constexpr std::size_t longest = 80;
+    return name.size() <= longest ? name : name.substr(0, longest) + "...";
 }
 
 std::string readBytes(const fs::path& p) {
@@ -193,9 +213,13 @@ void readFiles(const Json& header, InputRecording& r) {
     const Json& files = header["files"];
     if (!files.is_object()) throw ContentError("\"files\": expected {name: base64 text}, got " + shown(files));
     for (const auto& [name, data] : files.items()) {
-        if (!data.is_string())
-            throw ContentError("\"files\": '" + name + "': expected base64 text, got " + shown(data));
-        r.files.emplace_back(name, fromBase64(data.get<std::string>()));
+        const std::string field = "\"files\": '" + shortened(name) + "': ";
+        if (!data.is_string()) throw ContentError(field + "expected base64 text, got " + shown(data));
+        try {
+            r.files.emplace_back(name, fromBase64(data.get<std::string>()));
+        } catch (const ContentError& e) {
+            throw ContentError(field + e.what());
+        }
     }
 }
 
@@ -207,11 +231,15 @@ InputRecorder::InputRecorder(const std::string& path, std::uint32_t seed, int sc
     Json files = Json::object();
     std::error_code ec;
     const fs::path record = fs::weakly_canonical(path, ec);
+    const fs::path root = fs::weakly_canonical(dataFolder, ec);
+    // Links are neither followed nor stored: a link's target is no file of the data folder, and
+    // its name resolved would lie outside it. Folder links are not entered either.
     for (auto it = fs::recursive_directory_iterator(dataFolder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->file_size(ec) > largestFile) continue;
-        if (fs::weakly_canonical(it->path(), ec) == record) continue;
-        const std::string rel = fs::relative(it->path(), dataFolder, ec).generic_string();
+        if (it->is_symlink(ec) || !it->is_regular_file(ec) || it->file_size(ec) > largestFile) continue;
+        const fs::path real = fs::weakly_canonical(it->path(), ec);
+        if (ec || real == record || !liesWithin(root, real)) continue;
+        const std::string rel = it->path().lexically_relative(dataFolder).generic_string();
         if (rel == "settings.json") continue;
         files[rel] = toBase64(readBytes(it->path()));
     }
@@ -255,6 +283,7 @@ InputRecording InputRecording::read(const std::string& path) {
                 continue;
             }
             r.frames.push_back(frameFromJson(j, keys));
+            r.frames.back().origin.where = where;
         } catch (const Json::exception& e) {
             throw ContentError(where + ": " + e.what());
         } catch (const ContentError& e) {
@@ -266,14 +295,38 @@ InputRecording InputRecording::read(const std::string& path) {
     return r;
 }
 
+namespace {
+
+// Where a recorded file goes in the real folder `root`, its folders made when `make`; refused
+// when its name or a link on its way leads outside the folder.
+fs::path placeIn(const fs::path& root, const std::string& name, bool make) {
+    const fs::path rel = fs::path(name).lexically_normal();
+    if (rel.is_absolute() || rel.empty() || *rel.begin() == ".." || !rel.has_filename())
+        throw ContentError("recorded file '" + shortened(name) + "' lies outside the data folder");
+    fs::path at = root;
+    for (const fs::path& part : rel.parent_path()) {
+        at /= part;
+        if (fs::is_symlink(at) || (fs::exists(at) && !fs::is_directory(at)))
+            throw ContentError("recorded file '" + shortened(name) + "' would be written through '" +
+                               shortened(part.string()) + "', which is a link or no folder");
+        if (make) fs::create_directory(at);
+    }
+    const fs::path target = at / rel.filename();
+    if (fs::is_symlink(target) || fs::is_directory(target))
+        throw ContentError("recorded file '" + shortened(name) + "' would be written through a link or over a folder");
+    return target;
+}
+
+}  // namespace
+
 void InputRecording::restoreFiles(const std::string& folder) const {
     fs::create_directories(folder);
+    // Resolved against the real folder, links in it included: a link may lead anywhere. Every
+    // name is checked before anything is written.
+    const fs::path root = fs::canonical(folder);
+    for (const auto& [name, bytes] : files) placeIn(root, name, false);
     for (const auto& [name, bytes] : files) {
-        const fs::path rel = fs::path(name).lexically_normal();
-        if (rel.is_absolute() || rel.empty() || *rel.begin() == "..")
-            throw ContentError("recorded file '" + name + "' lies outside the data folder");
-        const fs::path target = fs::path(folder) / rel;
-        fs::create_directories(target.parent_path());
+        const fs::path target = placeIn(root, name, true);
         std::ofstream out(target, std::ios::binary);
         out << bytes;
         if (!out) throw std::runtime_error("cannot write " + target.string());

@@ -26,6 +26,12 @@ struct FrameInput {
     /// What the advertising service did on its own before the frame (an advert loaded, the player
     /// closed one), so a replay reaches the same rewards.
     std::vector<AdvertEvent> adverts;
+    /// Where a replayed frame was read ("file:line"), for the messages of a replay that cannot go
+    /// on; no part of what the player did, so never part of a comparison.
+    struct Origin {
+        std::string where;
+        bool operator==(const Origin&) const { return true; }
+    } origin;
 
     bool operator==(const FrameInput&) const = default;
 };

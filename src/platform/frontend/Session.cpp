@@ -28,7 +28,14 @@ void Session::apply(const FrameInput& in) {
     // Keys and axes change only where the player changed them, so a script's held key or axis
     // ("until changed") survives the frames in which the player does nothing.
     // What the advertising service did before the frame comes first, as it did when recorded.
-    for (const AdvertEvent& a : in.adverts) engine.adverts.apply(a);
+    for (const AdvertEvent& a : in.adverts) {
+        try {
+            engine.adverts.apply(a);
+        } catch (const ContentError& e) {
+            if (in.origin.where.empty()) throw;
+            throw ContentError(in.origin.where + ": \"adverts\": " + e.what());
+        }
+    }
     Input& input = engine.input;
     for (const std::string& k : last_.keys)
         if (std::find(in.keys.begin(), in.keys.end(), k) == in.keys.end()) input.setKey(k, false);

@@ -84,7 +84,12 @@ void applyStep(Engine& e, const Json& step) {
                 componentOf(ctx.object(s.at("object").get<std::string>()), s.at("component").get<std::string>());
             const FieldInfo* f = c.classInfo().field(s.at("field").get<std::string>());
             if (!f) throw ContentError(c.classInfo().name + " has no field '" + s.at("field").get<std::string>() + "'");
-            f->load(c, s.at("value"), ctx);
+            try {
+                f->load(c, s.at("value"), ctx);
+            } catch (const ContentError& refused) {
+                throw ContentError("\"set\": " + c.classInfo().name + "." + s.at("field").get<std::string>() + ": " +
+                                   refused.what());
+            }
         });
     if (step.contains("call"))
         forEach(step["call"], [&](const Json& s) {

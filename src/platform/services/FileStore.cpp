@@ -57,7 +57,11 @@ int openRegular(const std::string& path, int flags, std::string* whyNot) {
     return fd;
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+bool writeAll(int fd, const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (const int fault = injectedWriteFault ? injectedWriteFault(path) : 0) {
+        errno = fault;
+        return false;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -82,15 +86,25 @@ bool flushFolder(const std::string& folder) {
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
                          std::string* whyNot) {
+    return writeFileAtomically(path, bytes, durability, whyNot, {});
+}
+
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Durability durability,
+                         std::string* whyNot, const BeforeRename& beforeRename) {
     // One temporary name per target: a save that dies half-way is overwritten by the next one.
     const std::string temp = path + ".tmp";
     {
         Descriptor fd(openRegular(temp, O_WRONLY | O_CREAT | O_TRUNC, whyNot));
         if (fd.get() < 0) return false;
-        const bool written = writeAll(fd.get(), bytes) && (durability == Durability::Atomic || ::fsync(fd.get()) == 0);
+        const bool written =
+            writeAll(fd.get(), temp, bytes) && (durability == Durability::Atomic || ::fsync(fd.get()) == 0);
         if (!written) explain(whyNot, systemReason());
-        if (!fd.close() || !written) {
-            if (written) explain(whyNot, systemReason());
+        struct stat st {};
+        const bool told = !written || !beforeRename ||
+                          (::fstat(fd.get(), &st) == 0 &&
+                           beforeRename(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)));
+        if (!fd.close() || !written || !told) {
+            if (written && told) explain(whyNot, systemReason());
             ::unlink(temp.c_str());
             return false;
         }
@@ -105,10 +119,12 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     return false;
 }
 
-bool flushFileToStorage(const std::string& path) {
+bool flushFileToStorage(const std::string& path, std::string* whyNot) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fsync(fd.get()) != 0) return false;
-    return flushFolder(folderOf(path));
+    if (fd.get() >= 0 && !injected(injectedFlushFault, path) && ::fsync(fd.get()) == 0 && flushFolder(folderOf(path)))
+        return true;
+    explain(whyNot, systemReason());
+    return false;
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::size_t maxBytes,

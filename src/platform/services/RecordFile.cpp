@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -19,9 +21,88 @@ std::size_t pageSize() {
     return size > 0 ? static_cast<std::size_t>(size) : 4096;
 }
 
+// The check file: a mark, the described file's device, inode and size, the checksums of its
+// previous and current contents, and a checksum of these 32 bytes, all little-endian.
+constexpr std::array<std::uint8_t, 4> kCheckMark{'A', 'W', 'C', '1'};
+constexpr std::size_t kCheckSize = 36;
+
+struct Check {
+    std::uint64_t device = 0, inode = 0;
+    std::uint32_t size = 0, previous = 0, current = 0;
+};
+
+void put(std::uint8_t* at, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t get(const std::uint8_t* at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= std::uint64_t{at[i]} << (8 * i);
+    return value;
+}
+
+std::array<std::uint8_t, kCheckSize> encodeCheck(const Check& c) {
+    std::array<std::uint8_t, kCheckSize> out{};
+    std::memcpy(out.data(), kCheckMark.data(), kCheckMark.size());
+    put(out.data() + 4, c.device, 8);
+    put(out.data() + 12, c.inode, 8);
+    put(out.data() + 20, c.size, 4);
+    put(out.data() + 24, c.previous, 4);
+    put(out.data() + 28, c.current, 4);
+    put(out.data() + 32, RecordFile::checksum(std::span(out.data(), 32)), 4);
+    return out;
+}
+
+std::optional<Check> decodeCheck(std::span<const std::uint8_t> in) {
+    if (in.size() != kCheckSize || !std::equal(kCheckMark.begin(), kCheckMark.end(), in.begin())) return std::nullopt;
+    if (get(in.data() + 32, 4) != RecordFile::checksum(in.first(32))) return std::nullopt;
+    const auto word = [&](int at) { return static_cast<std::uint32_t>(get(in.data() + at, 4)); };
+    return Check{get(in.data() + 4, 8), get(in.data() + 12, 8), word(20), word(24), word(28)};
+}
+
+bool pwriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path, std::string* whyNot) {
+    if (const int fault = injectedWriteFault ? injectedWriteFault(path) : 0) {
+        if (whyNot) *whyNot = std::strerror(fault);
+        return false;
+    }
+    ssize_t n;
+    do n = ::pwrite(fd, bytes.data(), bytes.size(), 0);
+    while (n < 0 && errno == EINTR);
+    if (n == static_cast<ssize_t>(bytes.size())) return true;
+    if (whyNot) *whyNot = n < 0 ? std::strerror(errno) : "the write was cut short";
+    return false;
+}
+
+// Opens a file just written, for the positioned writes that follow; -1 when it is no regular file.
+int openWritten(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
 
-RecordFile::~RecordFile() { closeDescriptor(); }
+std::uint32_t RecordFile::checksum(std::span<const std::uint8_t> bytes) {
+    // Eight bytes a step, each step mixed by a multiply, and the length folded in: a torn file
+    // (two contents spliced, a zeroed tail) matches neither sum but by chance (2^-32), at a cost
+    // small beside the write itself. No defence against a forger, which a save needs none of.
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = bytes.size() * k;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) h = (h ^ get(bytes.data() + i, 8)) * k, h ^= h >> 29;
+    if (i < bytes.size()) h = (h ^ get(bytes.data() + i, static_cast<int>(bytes.size() - i))) * k;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDu;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+RecordFile::~RecordFile() {
+    closeDescriptor();
+    if (checkFd_ >= 0) ::close(checkFd_);
+}
 
 void RecordFile::closeDescriptor() {
     if (fd_ >= 0) ::close(fd_);
@@ -30,49 +111,147 @@ void RecordFile::closeDescriptor() {
 
 bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
     if (fd_ < 0 || path != path_ || size > pageSize()) return false;
+    // The file held open is still the one at the path while it keeps its name: one replaced
+    // (renamed over) or removed has no link left. No path lookup each frame.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return st.st_dev == device_ && st.st_ino == inode_ && static_cast<std::uint64_t>(st.st_size) == size;
+    if (::fstat(fd_, &st) != 0 || st.st_nlink == 0) return false;
+    return static_cast<std::uint64_t>(st.st_size) == size;
 }
 
 bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
-    if (!holdsFileAt(path, bytes.size())) return replace(path, bytes, whyNot);
-    ssize_t n;
-    do n = ::pwrite(fd_, bytes.data(), bytes.size(), 0);
-    while (n < 0 && errno == EINTR);
+    // An unchanged record (most frames) needs neither a checksum nor a new check.
+    const bool unchanged = mainKnown_ && checkValid_ && bytes.size() == last_.size() &&
+                           std::equal(bytes.begin(), bytes.end(), last_.begin());
+    const std::uint32_t sum = unchanged ? mainSum_ : checksum(bytes);
+    if (!holdsFileAt(path, bytes.size())) return replace(path, bytes, sum, whyNot);
+    // The check goes first: killed between the two writes, the file still matches its previous sum.
+    if (!unchanged && !writeCheck(sum, whyNot)) return false;
     unflushed_ = true;
-    if (n == static_cast<ssize_t>(bytes.size())) return true;
-    if (whyNot) *whyNot = n < 0 ? std::strerror(errno) : "the write was cut short";
-    // A short or failed write may have torn the file; the next save replaces it whole.
-    closeDescriptor();
-    return false;
-}
-
-bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
-    closeDescriptor();
-    if (path != path_) unflushed_ = folderUnflushed_ = false;  // another data folder: a new file
-    path_ = path;
-    if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot)) return false;
-    unflushed_ = folderUnflushed_ = true;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return true;  // saved all the same; the next save replaces the file again
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return true;
+    if (!pwriteAll(fd_, bytes, path, whyNot)) {
+        // A short or failed write may have torn the file; the next save replaces it whole.
+        closeDescriptor();
+        mainKnown_ = false;
+        return false;
     }
-    fd_ = fd;
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
+    if (!unchanged) last_.assign(bytes.begin(), bytes.end());
+    mainSum_ = sum;
+    mainKnown_ = true;
     return true;
 }
 
-bool RecordFile::flush() {
+bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> bytes, std::uint32_t sum,
+                         std::string* whyNot) {
+    closeDescriptor();
+    if (path != path_) {  // another data folder: new files
+        unflushed_ = folderUnflushed_ = backupValid_ = false;
+        if (checkFd_ >= 0) ::close(checkFd_);
+        checkFd_ = -1;
+    }
+    path_ = path;
+    size_ = bytes.size();
+    // The check names the new file before the rename: killed in between, the old file is no file
+    // it describes and is taken as it is; after it, the new file matches it. A check left by an
+    // earlier file can never describe the new one, even when the inode number comes back.
+    const auto describeNew = [&](std::uint64_t device, std::uint64_t inode) {
+        device_ = static_cast<dev_t>(device);
+        inode_ = static_cast<ino_t>(inode);
+        mainKnown_ = false;  // a new file: it has no previous content
+        return writeCheck(sum, whyNot);
+    };
+    if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot, describeNew)) return false;
+    unflushed_ = folderUnflushed_ = true;
+    last_.assign(bytes.begin(), bytes.end());
+    mainSum_ = sum;
+    mainKnown_ = true;
+    struct stat st {};
+    const int fd = openWritten(path, st);
+    if (fd < 0) return true;  // saved all the same; the next save replaces the file again
+    if (st.st_dev != device_ || st.st_ino != inode_) {
+        ::close(fd);  // replaced by someone else already
+        return true;
+    }
+    fd_ = fd;
+    return true;
+}
+
+bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
+    const Check c{static_cast<std::uint64_t>(device_), static_cast<std::uint64_t>(inode_),
+                  static_cast<std::uint32_t>(size_), mainKnown_ ? mainSum_ : sum, sum};
+    const auto bytes = encodeCheck(c);
+    const std::string path = checkPath(path_);
+    // Whether the check file held open is still in place is asked at each flush, not each write.
+    struct stat st {};
+    const bool held = checkFd_ >= 0;
+    if (held ? !pwriteAll(checkFd_, bytes, path, whyNot)
+             : !writeFileAtomically(path, bytes, Durability::Atomic, whyNot)) {
+        checkValid_ = false;
+        return false;
+    }
+    if (!held) {
+        if (checkFd_ >= 0) ::close(checkFd_);
+        checkFd_ = openWritten(path, st);
+        folderUnflushed_ = true;
+    }
+    checkValid_ = true;
+    return true;
+}
+
+bool RecordFile::flush(std::string* whyNot) {
     if (!hasUnflushedWrites()) return true;
     // After a rename the folder entry must reach storage too, or a power cut may bring back the old file.
-    const bool ok = fd_ >= 0 && !folderUnflushed_ ? ::fdatasync(fd_) == 0 : flushFileToStorage(path_);
-    if (ok) unflushed_ = folderUnflushed_ = false;
-    return ok;
+    const bool ok = fd_ >= 0 && !folderUnflushed_ ? !injected(injectedFlushFault, path_) && ::fdatasync(fd_) == 0
+                                                  : flushFileToStorage(path_, whyNot);
+    if (!ok) {
+        if (whyNot && fd_ >= 0 && !folderUnflushed_) *whyNot = std::strerror(errno);
+        return false;
+    }
+    if (!flushCheckAndBackup(whyNot)) return false;
+    unflushed_ = folderUnflushed_ = false;
+    return true;
+}
+
+bool RecordFile::flushCheckAndBackup(std::string* whyNot) {
+    if (checkFd_ >= 0 && ::fdatasync(checkFd_) != 0) {
+        if (whyNot) *whyNot = std::strerror(errno);
+        return false;
+    }
+    const std::uint32_t sum = checksum(last_);
+    if (!last_.empty() && !(backupValid_ && sum == backupSum_ && fileExists(backupPath(path_)))) {
+        if (!writeFileAtomically(backupPath(path_), last_, Durability::Flushed, whyNot)) return false;
+        backupSum_ = sum;
+        backupValid_ = true;
+    }
+    // A check file replaced or removed by someone else is written again, whole, at the next save.
+    struct stat st {};
+    if (checkFd_ >= 0 && (::fstat(checkFd_, &st) != 0 || st.st_nlink == 0 || st.st_size != kCheckSize)) {
+        ::close(checkFd_);
+        checkFd_ = -1;
+        checkValid_ = false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> RecordFile::readChecked(const std::string& path, std::size_t maxBytes,
+                                                                 std::string* whyNot) {
+    struct stat st {};
+    auto bytes = readWholeFile(path, maxBytes, whyNot);
+    if (!bytes || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    const std::string check = checkPath(path);
+    if (!fileExists(check)) return bytes;  // written before checks were kept, or by another program
+    const auto checkBytes = readWholeFile(check, kCheckSize * 2);
+    const std::optional<Check> c = checkBytes ? decodeCheck(*checkBytes) : std::nullopt;
+    if (!c) {
+        if (whyNot) *whyNot = "its check file " + check + " is damaged";
+        return std::nullopt;
+    }
+    // A file put in place by someone else is no file the check describes.
+    if (c->device != static_cast<std::uint64_t>(st.st_dev) || c->inode != static_cast<std::uint64_t>(st.st_ino) ||
+        c->size != bytes->size())
+        return bytes;
+    const std::uint32_t sum = checksum(*bytes);
+    if (sum == c->current || sum == c->previous) return bytes;
+    if (whyNot) *whyNot = "it was torn by an interrupted write: it matches neither of its last two saves";
+    return std::nullopt;
 }
 
 }  // namespace platform

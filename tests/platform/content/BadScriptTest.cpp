@@ -78,9 +78,9 @@ TEST(BadScript, EachBrokenScriptStopsWithOneMessageNamingTheStepAndKey) {
          "s.json: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         // Refused when the step runs: the scene decides what the names mean.
         {R"([{"frame": 1, "set": {"object": "/Ball", "component": "RigidBody", "field": "velocity", "value": [1e39, 0]}}])",
-         "s.json: step 0: 1e+39 lies beyond the range of a float"},
+         "s.json: step 0: \"set\": RigidBody.velocity: 1e+39 lies beyond the range of a float"},
         {R"([{"frame": 1, "set": {"object": "/Ball", "component": "RigidBody", "field": "mass", "value": "nan"}}])",
-         "s.json: step 0: expected a number, got \"nan\""},
+         "s.json: step 0: \"set\": RigidBody.mass: expected a number, got \"nan\""},
         {R"([{"frame": 0, "set": {"object": "/Nobody", "component": "RigidBody", "field": "mass", "value": 1}}])",
          "s.json: step 0: no object at '/Nobody'"},
         {R"([{"frame": 0, "call": {"object": "/Ball", "behaviour": "RigidBody", "operation": "fly"}}])",

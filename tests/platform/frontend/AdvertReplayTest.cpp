@@ -192,3 +192,24 @@ TEST(AdvertReplay, ADamagedAdvertInARecordingIsRefusedNamingTheLine) {
         EXPECT_NE(std::string(e.what()).find("bad.jsonl:2"), std::string::npos) << e.what();
     }
 }
+
+TEST(AdvertReplay, AnAdvertEventThatDoesNotFitTheServiceNamesTheRecordingsLine) {
+    TemporaryFolder data, files;
+    const std::string file = files.path() + "/adverts.jsonl";
+    std::ofstream(file) << R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0})"
+                        << "\n"
+                        << R"({"dt": 0.016, "axes": [0, 0]})"
+                        << "\n"
+                        << R"({"dt": 0.016, "axes": [0, 0], "adverts": [{"finish": "finished"}]})"
+                        << "\n";
+    const InputRecording rec = InputRecording::read(file);
+    Session s(platform::Content::fromText({scene}), options(data.path(), true));
+    s.runFrame(rec.frames[0]);
+    try {
+        s.runFrame(rec.frames[1]);
+        FAIL() << "an advert finished that never showed";
+    } catch (const platform::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("adverts.jsonl:3: \"adverts\": no advert is showing"), std::string::npos)
+            << e.what();
+    }
+}

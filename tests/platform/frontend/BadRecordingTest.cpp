@@ -45,7 +45,7 @@ TEST(BadRecording, EachBrokenFileIsRefusedWithTheLineAndField) {
         {R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {"herostats.txt": 5}})",
          "r.txt:1: \"files\": 'herostats.txt': expected base64 text, got 5"},
         {R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {"a": "!!"}})",
-         "r.txt:1: bad base64 text"},
+         "r.txt:1: \"files\": 'a': bad base64 text"},
         {"[1, 2]", "r.txt:1: not an arcwood input recording"},
         {R"({"arcwood": "arcwood-input", "version": 1, "scene": 0})", "r.txt:1: needs \"seed\""},
         {R"({"arcwood": "arcwood-input", "version": 1, "seed": -1, "scene": 0})",

@@ -32,7 +32,7 @@ TEST(BadSettings, EachBrokenFileGivesOneNamedMessageAndTheDefaults) {
     std::ofstream(notAFont) << "these are notes, not glyphs";
     const std::vector<Row> rows = {
         {deep(100000), "settings.json: nested deeper than 200 levels - using the default settings"},
-        {"{\"volume\": " + deep(100000) + "}", "settings.json: nested deeper than 200 levels"},
+        {"{\"volume\": " + deep(100000) + "}", "settings.json: nested deeper than 200 levels (in \"volume\"[0][0]...)"},
         {R"({"volume": 1e400})", "settings.json: number overflow parsing '1e400' - using the default settings"},
         {R"({"volume": "nan"})", "settings.json: \"volume\" must be a number from 0 to 1, got \"nan\" - using 0.8"},
         {R"({"touchScale": 1e39})", "settings.json: \"touchScale\" is 1e+39, outside 0.5 to 2 - using 1"},

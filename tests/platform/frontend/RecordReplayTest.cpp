@@ -199,3 +199,70 @@ TEST(RecordReplay, OutOfRangeNumbersAreRefusedNotConverted) {
     EXPECT_EQ(edge.seed, 4294967295u);
     EXPECT_EQ(edge.frames.at(0).vertical, 1.0f);
 }
+
+TEST(RecordReplay, ALinkInTheDataFolderNeitherLetsAReplayWriteOutsideNorIsRecordedThrough) {
+    TemporaryFolder data, outside, files;
+    const fs::path kept = fs::path(outside.path()) / "kept.txt";
+    std::ofstream(kept) << "the player's own";
+    fs::create_directory_symlink(outside.path(), fs::path(data.path()) / "sub");
+    fs::create_symlink(kept, fs::path(data.path()) / "linked.txt");
+    std::ofstream(fs::path(data.path()) / "herostats.txt", std::ios::binary) << "save";
+
+    // On replay: a name through a folder link, or a file that is a link, writes nothing anywhere.
+    const std::vector<std::pair<std::string, std::string>> throughLinks[] = {
+        {{"herostats.txt", "new"}, {"sub/kept.txt", "x"}},
+        {{"herostats.txt", "new"}, {"linked.txt", "x"}},
+    };
+    for (const auto& list : throughLinks) {
+        InputRecording rec;
+        rec.files = list;
+        try {
+            rec.restoreFiles(data.path());
+            ADD_FAILURE() << list[1].first << " was written";
+        } catch (const platform::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(list[1].first), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readAll(kept.string()), "the player's own") << list[1].first;
+        EXPECT_EQ(readAll(data.path() + "/herostats.txt"), "save") << list[1].first;
+    }
+
+    // On record: the links are left out, by name and by content; the recording replays.
+    const std::string file = files.path() + "/session.jsonl";
+    { InputRecorder recorder(file, 1, 0, data.path()); }
+    const InputRecording rec = InputRecording::read(file);
+    ASSERT_EQ(rec.files.size(), 1u);
+    EXPECT_EQ(rec.files[0].first, "herostats.txt");
+    TemporaryFolder elsewhere;
+    EXPECT_NO_THROW(rec.restoreFiles(elsewhere.path()));
+}
+
+TEST(RecordReplay, StoredFilesAreReadAsStrictBase64AndLongNamesAreCutInMessages) {
+    TemporaryFolder files;
+    const std::string file = files.path() + "/files.jsonl";
+    const std::string header = R"({"arcwood": "arcwood-input", "version": 1, "seed": 1, "scene": 0, "files": {)";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("a": ")" + std::string(1000, '=') + R"(")", R"("files": 'a': bad base64 text)"},
+        {R"("a": "QQ")", R"("files": 'a': bad base64 text: 2 characters)"},
+        {R"("a": "Q=Q=")", R"("files": 'a': bad base64 text)"},
+        {R"("a": "QR==")", R"("files": 'a': bad base64 text: its last digit)"},
+        {R"(")" + std::string(5000, 'n') + R"(": 5)", "expected base64 text, got 5"},
+    };
+    for (const auto& [listed, expected] : cases) {
+        std::ofstream(file, std::ios::trunc) << header << listed << "}}\n";
+        try {
+            InputRecording::read(file);
+            ADD_FAILURE() << expected;
+        } catch (const platform::ContentError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(expected), std::string::npos) << message.substr(0, 300);
+            EXPECT_LT(message.size(), 400u) << expected;
+        }
+    }
+    // Every length of the last group reads as the standard alphabet has it.
+    const std::pair<const char*, const char*> known[] = {{"", ""},        {"YQ==", "a"},        {"YWI=", "ab"},
+                                                         {"YWJj", "abc"}, {"YWJjZA==", "abcd"}, {"+/8=", "\xfb\xff"}};
+    for (const auto& [text, bytes] : known) {
+        std::ofstream(file, std::ios::trunc) << header << R"("f": ")" << text << "\"}}\n";
+        EXPECT_EQ(InputRecording::read(file).files.at(0).second, bytes) << text;
+    }
+}

@@ -64,3 +64,40 @@ TEST(ProgressStore, DamagedFilesAreKeptAsideAndReportedOnce) {
         EXPECT_EQ(platform::readWholeFile(path, 1 << 20).has_value(), true);
     }
 }
+
+TEST(ProgressStore, AFileOfTheLargestSizeHoldingOnlyEmptyObjectsIsRead) {
+    // The worst case for a nesting check made value by value: read in one pass, it is quick.
+    platform::Stage s(kEmptyScene);
+    std::string text = "{\"list\": [";
+    while (text.size() + 3 + 4 <= platform::ProgressStore::kMaxBytes) text += "{},";
+    text += "{}]}";
+    std::ofstream(s.engine.dataFolder + "/progress.json") << text;
+    EXPECT_EQ(s.engine.progress().section("list").size(), (text.size() - 14) / 3 + 1);
+    for (const auto& line : s.engine.log.lines()) ADD_FAILURE() << line.text;
+}
+
+TEST(ProgressStore, EachFaultOfTheFileIsNamedInItsOwnWords) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"bag\": [1, 2", "not valid JSON"},
+        {"[1, 2, 3]", "holds a JSON array, not an object of sections"},
+        {std::string(40, '[') + std::string(40, ']'), "nested deeper than 32 levels at byte 32"},
+        {std::string(platform::ProgressStore::kMaxBytes + 1, ' '), "larger than 1048576 bytes"},
+    };
+    for (const auto& [text, words] : cases) {
+        platform::Stage s(kEmptyScene);
+        std::ofstream(s.engine.dataFolder + "/progress.json") << text;
+        EXPECT_TRUE(s.engine.progress().section("bag").is_null());
+        ASSERT_EQ(s.engine.log.lines().size(), 1u) << words;
+        EXPECT_NE(s.engine.log.lines()[0].text.find(words), std::string::npos) << s.engine.log.lines()[0].text;
+    }
+}
+
+TEST(ProgressStore, ADamagedFileIsKeptAsideOnceNotAtEveryStart) {
+    platform::Stage s(kEmptyScene);
+    std::ofstream(s.engine.dataFolder + "/progress.json") << "{\"bag\": [1, 2";
+    for (int start = 0; start < 3; ++start) {
+        platform::ProgressStore store(s.engine.dataFolder + "/progress.json", s.engine.log);
+        store.section("bag");  // read, nothing written
+    }
+    EXPECT_EQ(keptCopies(s.engine.dataFolder), 1);
+}
