@@ -37,11 +37,12 @@ void snakeSwitches::tick() {
         case 1:
             // The head's tick has seen the switch on once, before or after this one.
             parts[0]->dropMony = false;
+            // The whole snake goes: the object these switches sit on holds every part.
+            tail->destroyAll = object().ref();
             tail->destroyAllChack = true;
             stage = 2;
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -52,17 +52,17 @@ TEST_P(EveryKindFights, ShotUntilDeadItPaysCoinsAndPointsAndIsGone) {
     EXPECT_EQ(arcwood::point::pointcou + arcwood::killPoints::pending, k.points) << k.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TheLevel, EveryKindFights,
-    ::testing::Values(Kind{"basic enemy", "/Wave/Target", "/Wave/Target", 3, 20},
-                      Kind{"chaser", "/Wave/Chaser", "/Wave/Chaser", 2, 20},
-                      Kind{"runner", "/Runner", "/Runner", 2, 20}, Kind{"patroller", "/Patroller", "/Patroller", 2, 20},
-                      Kind{"flower", "/FlowerPot/Flower", "/FlowerPot", 2, 30},
-                      Kind{"turret", "/Turret", "/Turret", 4, 50},
-                      Kind{"snake", "/Snake/Head", "/Snake", 3, 100}),
-    [](const ::testing::TestParamInfo<Kind>& p) {
-        std::string name = p.param.what;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(TheLevel, EveryKindFights,
+                         ::testing::Values(Kind{"basic enemy", "/Wave/Target", "/Wave/Target", 3, 20},
+                                           Kind{"chaser", "/Wave/Chaser", "/Wave/Chaser", 2, 20},
+                                           Kind{"runner", "/Runner", "/Runner", 2, 20},
+                                           Kind{"patroller", "/Patroller", "/Patroller", 2, 20},
+                                           Kind{"flower", "/FlowerPot/Flower", "/FlowerPot", 2, 30},
+                                           Kind{"turret", "/Turret", "/Turret", 4, 50},
+                                           Kind{"snake", "/Snake/Head", "/Snake", 3, 100}),
+                         [](const ::testing::TestParamInfo<Kind>& p) {
+                             std::string name = p.param.what;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });

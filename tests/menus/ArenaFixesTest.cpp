@@ -65,7 +65,8 @@ TEST(ArenaFixes, AFoundItemIsGoneOnceItIsInTheBagAndStaysWhileTheBagIsFull) {
     // With every bag slot taken, the vest stays where it lies.
     auto& bag = g.stage.get<arcwood::Inventory1>("/Inventory");
     for (int i = 1; i < bag.slats.size(); ++i) {
-        if (bag.slats[i]->childCount() == 0) g.stage.engine.spawn(g.stage.engine.content()->findTemplate("copperRingBag"), *bag.slats[i]);
+        if (bag.slats[i]->childCount() == 0)
+            g.stage.engine.spawn(g.stage.engine.content()->findTemplate("copperRingBag"), *bag.slats[i]);
         bag.isFull[i] = true;
     }
     g.stage.step();
@@ -94,7 +95,8 @@ TEST(ArenaFixes, AScriptedClearCountsEveryCoinBeforeTheCard) {
     bool sawCoinsWithTheCard = false;
     for (int frame = 0; frame < 300 && !g.shown("/Canvas/LevelComplete"); ++frame) {
         g.stage.step();
-        sawCoinsWithTheCard = sawCoinsWithTheCard || (g.shown("/Canvas/LevelComplete") && coinsLying(g.stage.engine) > 0);
+        sawCoinsWithTheCard =
+            sawCoinsWithTheCard || (g.shown("/Canvas/LevelComplete") && coinsLying(g.stage.engine) > 0);
     }
     ASSERT_TRUE(g.shown("/Canvas/LevelComplete"));
     EXPECT_FALSE(sawCoinsWithTheCard);
