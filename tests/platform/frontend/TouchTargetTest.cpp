@@ -165,6 +165,10 @@ TEST(TouchTargets, TheHubAndItsPanels) {
         hub.click(std::string("/Canvas/StorePanel/") + tab);
         expectThumbSized(hub.stage.engine, std::string("the store's ") + tab);
     }
+    hub.click("/Canvas/StorePanel/Close");
+    hub.click("/Canvas/Arenas");
+    ASSERT_TRUE(hub.stage.object("/Canvas/LevelSelect").activeInHierarchy());
+    expectThumbSized(hub.stage.engine, "the level select");
 }
 
 TEST(TouchTargets, TheBagsQuestionsAboutItsItems) {
