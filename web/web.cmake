@@ -59,8 +59,20 @@ function(arcwood_web_page target)
   # The packed content is made at link time, so a changed scene relinks.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${src}/content/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${src}/web/pre.js ${content})
+  # The page's files are copied whenever they change, and the service worker made last, over
+  # everything in the folder (another page file copied in there is part of the build too).
+  set(dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  if(NOT dir)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(copied "")
   foreach(f ${ARCWOOD_WEB_PAGE})
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src}/web/${f} $<TARGET_FILE_DIR:${target}>/${f})
+    add_custom_command(OUTPUT ${dir}/${f} DEPENDS ${src}/web/${f}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src}/web/${f} ${dir}/${f})
+    list(APPEND copied ${dir}/${f})
   endforeach()
+  add_custom_command(OUTPUT ${dir}/service-worker.js
+    DEPENDS ${target} ${copied} ${src}/web/service-worker.js ${src}/web/service-worker.cmake
+    COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DTEMPLATE=${src}/web/service-worker.js -P ${src}/web/service-worker.cmake)
+  add_custom_target(${target}_page ALL DEPENDS ${copied} ${dir}/service-worker.js)
 endfunction()

@@ -1,7 +1,9 @@
 // Plays the web build (build/web/) in Debian's headless chromium as a landscape phone with touch:
 // taps through the hub into the level, steers with the stick, fires while steering, gathers a coin,
-// reloads and checks the money survived, and checks that the console shows no error.
-// Screenshots and figures land in build/web-test/. Usage:
+// pauses when the page is hidden, reloads and checks the money survived, types a gift code through
+// the page's text element as a phone's keyboard does, starts upright, starts again with the network
+// cut, and checks that the console shows no error. It also times the first frame of a first visit
+// over a throttled phone network. Screenshots and figures land in build/web-test/. Usage:
 //   node browser-test.mjs [--native EXE] [--docs DIR]
 // --native runs that desktop build on the same level for a frame-time figure beside the browser's;
 // --docs also copies the screenshots there (the README's pictures).
@@ -24,6 +26,16 @@ const option = (name) => (args.includes(name) ? args[args.indexOf(name) + 1] : u
 const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
 const checks = [];
+// Errors the pages printed (console errors, uncaught exceptions, failed requests).
+const errors = [];
+function watch(page, log) {
+  page.on('console', (m) => {
+    if (log) log.write(`${m.type()}: ${m.text()}\n`);
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+}
 function check(name, ok, detail = '') {
   checks.push({ name, ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
@@ -31,11 +43,11 @@ function check(name, ok, detail = '') {
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
+  '.png': 'image/png', '.txt': 'text/plain', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
 };
 
 // A static server on the loopback address, as any static server would serve build/web/.
-function serve() {
+function serve(port = 0) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     const file = path.join(site, name === '/' ? 'index.html' : name);
@@ -46,7 +58,7 @@ function serve() {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
     fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 function downloadSizes() {
@@ -186,6 +198,120 @@ async function playLevel(page, fingers, shots) {
   return { money, medianFrameMs: s.medianFrameMs };
 }
 
+// The page goes to the background and comes back, as when a phone call comes in: another tab in
+// front hides it.
+async function hideAndShow(browser, page) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the page hidden', () => page.evaluate(() => document.visibilityState === 'hidden'), 5000);
+  await sleep(300);
+  await page.bringToFront();
+  await other.close();
+  await until('the page shown', () => page.evaluate(() => document.visibilityState === 'visible'), 5000);
+  await sleep(300);
+}
+
+async function pauseOnHiding(browser, page, fingers) {
+  await tap(page, fingers, '/PauseMenu/Resume');
+  await until('the level running', async () => !(await state(page)).buttons.some((b) => b.path.endsWith('/Resume')), 5000);
+  await hideAndShow(browser, page);
+  const resume = await until('the pause menu', async () => (await state(page)).buttons.find((b) => b.path.endsWith('/PauseMenu/Resume')), 5000)
+    .catch(() => null);
+  check('hiding the page opens the pause menu', resume !== null);
+}
+
+const focusedEntry = (page) => page.evaluate(() => document.activeElement && document.activeElement.id === 'entry');
+const codeText = async (page, p) => field(await probe(page, p), 'InputField', 'text');
+
+// A phone's keyboard: the tap on the field focuses the page's text element; text is inserted as a
+// keyboard's suggestions and pastes are (Input.insertText), deleted with its backspace.
+async function typeGiftCode(page, fingers, cdp) {
+  await tap(page, fingers, '/Canvas/Extras/GiftCode');
+  const box = await until('the gift-code field', async () => (await state(page)).fields.find((f) => f.path.endsWith('/Code')), 5000);
+  await fingers.start(9, box.x, box.y);
+  await sleep(80);
+  await fingers.end(9);
+  await sleep(150);
+  check('a tap on the field focuses the page\'s text element', await focusedEntry(page));
+  await cdp.send('Input.insertText', { text: 'X'.repeat(30) });
+  await sleep(200);
+  const full = await codeText(page, box.path);
+  const limit = field(await probe(page, box.path), 'InputField', 'characterLimit');
+  check('pasted text reaches the field within its limit', full === 'X'.repeat(limit), `${full.length} of ${limit} characters`);
+  for (let i = 0; i < limit; ++i) await page.keyboard.press('Backspace');
+  await sleep(200);
+  const emptied = await codeText(page, box.path);
+  await cdp.send('Input.insertText', { text: 'FORESTFRIEN' });
+  await page.keyboard.type('D');
+  await sleep(200);
+  const typed = await codeText(page, box.path);
+  check('deleted and typed text reaches the field', emptied === '' && typed === 'FORESTFRIEND', `"${emptied}", then "${typed}"`);
+  const before = await probe(page, '/Stats');
+  await page.keyboard.press('Enter');
+  await sleep(300);
+  const after = await probe(page, '/Stats');
+  const granted = ['money', 'jems'].some((f) => field(after, 'heroStats', f) !== field(before, 'heroStats', f));
+  check('Enter redeems the code and closes the keyboard', granted && !(await focusedEntry(page)),
+    `money ${field(before, 'heroStats', 'money')} -> ${field(after, 'heroStats', 'money')}`);
+  // Focused again, the field hidden by its button closes the keyboard.
+  await fingers.start(9, box.x, box.y);
+  await sleep(80);
+  await fingers.end(9);
+  await sleep(150);
+  const refocused = await focusedEntry(page);
+  await tap(page, fingers, '/Canvas/Extras/GiftCode');
+  check('hiding the field closes the keyboard', refocused && !(await focusedEntry(page)));
+}
+
+// A phone held upright, at 360x780 CSS pixels.
+async function uprightStart(browser, url, shots) {
+  const page = await browser.newPage();
+  watch(page);
+  await page.setViewport({ width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false });
+  await page.goto(url, { waitUntil: 'load' });
+  await until('the first upright frame', async () => (await state(page))?.framesDrawn > 0, 60000);
+  const fingers = new Fingers(await page.createCDPSession());
+  const notice = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  const box = await page.evaluate(() => document.getElementById('turn').getBoundingClientRect().toJSON());
+  await fingers.start(3, box.x + box.width / 2, box.y + box.height / 2);
+  await fingers.end(3);
+  await sleep(200);
+  const gone = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+  check('upright, the turn notice is a suggestion one tap dismisses', notice && gone);
+  await tap(page, fingers, '/Canvas/StartCard');
+  const arena = await button(page, '/Canvas/Arena');
+  const inside = (b) => b.x - b.w / 2 >= 0 && b.x + b.w / 2 <= 360 && b.y - b.h / 2 >= 0 && b.y + b.h / 2 <= 780;
+  await sleep(300);
+  shots.push(await shoot(page, 'phone-upright.png'));
+  check('upright, the hub is played in its upright layout', inside(arena), `the arena button at ${arena.x.toFixed(0)},${arena.y.toFixed(0)}`);
+  await page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+  await sleep(500);
+  shots.push(await shoot(page, 'phone-640.png'));
+  await page.close();
+}
+
+// A first visit (nothing kept yet) over a phone network of 9 Mbit/s with 170 ms of latency.
+async function throttledFirstFrame(url) {
+  const { browser, userDataDir } = await launch();
+  try {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8,
+    });
+    await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+    const s = await until('the throttled first frame', async () => {
+      const v = await state(page);
+      return v && v.framesDrawn > 0 && v;
+    }, 120000);
+    return s.firstFrameMs;
+  } finally {
+    await browser.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+}
+
 function nativeFrameMs(exe) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'arcwood-native-'));
   const run = spawnSync(exe, ['--screenshot', path.join(dir, 'level.png'), '--scene', '1', '--frames', '240',
@@ -200,19 +326,13 @@ async function main() {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const { browser, userDataDir } = await launch();
-  const errors = [];
   const shots = [];
   let figures = {};
   try {
     const page = await browser.newPage();
     fs.mkdirSync(out, { recursive: true });
     const log = fs.createWriteStream(path.join(out, 'console.log'));
-    page.on('console', (m) => {
-      log.write(`${m.type()}: ${m.text()}\n`);
-      if (m.type() === 'error') errors.push(m.text());
-    });
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+    watch(page, log);
     await page.goto(url, { waitUntil: 'load' });
     const first = await until('the first frame', async () => {
       const s = await state(page);
@@ -233,6 +353,7 @@ async function main() {
     shots.push(await shoot(page, 'phone-hub.png'));
     const level = await playLevel(page, fingers, shots);
     figures = { firstFrameMs: first.firstFrameMs, levelMedianFrameMs: level.medianFrameMs };
+    await pauseOnHiding(browser, page, fingers);
 
     // Played more than a second ago, so the page has copied it to storage; a reload must keep it.
     await sleep(1500);
@@ -243,10 +364,37 @@ async function main() {
     check('the money survives a reload', after === level.money, `${level.money} before, ${after} after`);
     const problem = await page.evaluate(() => !document.getElementById('problem').classList.contains('hidden'));
     check('no storage problem is shown', !problem);
+    await tap(page, fingers, '/Canvas/StartCard');
+    await typeGiftCode(page, fingers, cdp);
+
+    await uprightStart(browser, url, shots);
+
+    // The service worker has kept the build: with the server gone, a reload starts the game.
+    const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller));
+    const money = field(await probe(page, '/Stats'), 'heroStats', 'money');
+    await sleep(1500);
+    server.closeAllConnections();
+    await new Promise((r) => server.close(r));
+    await page.reload({ waitUntil: 'load' });
+    const offline = await until('the game started offline', async () => {
+      const v = await state(page);
+      return v && v.framesDrawn > 0 && v;
+    }, 60000).catch(() => null);
+    const offlineMoney = offline ? field(await probe(page, '/Stats'), 'heroStats', 'money') : undefined;
+    check('with the network cut, a reload starts the game', kept && offline !== null && offlineMoney === money,
+      offline ? `first frame after ${offline.firstFrameMs.toFixed(0)} ms, money ${offlineMoney}` : 'no frame');
+    figures.offlineFirstFrameMs = offline ? offline.firstFrameMs : undefined;
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+  const again = await serve();
+  const againUrl = `http://127.0.0.1:${again.address().port}/index.html`;
+  try {
+    figures.throttledFirstFrameMs = await throttledFirstFrame(againUrl);
+  } finally {
+    again.close();
   }
   check('the console shows no error', errors.length === 0, errors.slice(0, 5).join(' | '));
 
@@ -255,6 +403,10 @@ async function main() {
   if (figures.firstFrameMs !== undefined) {
     console.log(`web: first frame ${figures.firstFrameMs.toFixed(0)} ms after the page was opened; ` +
       `level median frame ${figures.levelMedianFrameMs.toFixed(2)} ms in headless chromium at ${phone.width * 3}x${phone.height * 3}`);
+  }
+  if (figures.offlineFirstFrameMs !== undefined) console.log(`web: first frame ${figures.offlineFirstFrameMs.toFixed(0)} ms from the kept files, offline`);
+  if (figures.throttledFirstFrameMs !== undefined) {
+    console.log(`web: first frame ${figures.throttledFirstFrameMs.toFixed(0)} ms on a first visit over 9 Mbit/s with 170 ms latency`);
   }
   const native = option('--native');
   if (native) {
