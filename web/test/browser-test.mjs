@@ -3,7 +3,8 @@
 // pauses when the page is hidden, reloads and checks the money survived, types a gift code through
 // the page's text element as a phone's keyboard does, starts upright, starts again with the network
 // cut, and checks that the console shows no error. It also times the first frame of a first visit
-// over a throttled phone network. Screenshots and figures land in build/web-test/. Usage:
+// over a throttled phone network, then plays in Firefox and WebKit (other-engines.mjs).
+// Screenshots and figures land in build/web-test/. Usage:
 //   node browser-test.mjs [--native EXE] [--docs DIR]
 // --native runs that desktop build on the same level for a frame-time figure beside the browser's;
 // --docs also copies the screenshots there (the README's pictures).
@@ -15,6 +16,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { firefox, webkit } from './other-engines.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
@@ -393,6 +395,12 @@ async function main() {
   const againUrl = `http://127.0.0.1:${again.address().port}/index.html`;
   try {
     figures.throttledFirstFrameMs = await throttledFirstFrame(againUrl);
+    // The other engines (each in a browser profile of its own).
+    for (const [name, run] of [['firefox', firefox], ['webkit', webkit]]) {
+      const t0 = Date.now();
+      await run(againUrl, check).catch((e) => check(`${name}: the game runs`, false, e.message));
+      figures[`${name}Seconds`] = (Date.now() - t0) / 1000;
+    }
   } finally {
     again.close();
   }
@@ -405,6 +413,9 @@ async function main() {
       `level median frame ${figures.levelMedianFrameMs.toFixed(2)} ms in headless chromium at ${phone.width * 3}x${phone.height * 3}`);
   }
   if (figures.offlineFirstFrameMs !== undefined) console.log(`web: first frame ${figures.offlineFirstFrameMs.toFixed(0)} ms from the kept files, offline`);
+  if (figures.firefoxSeconds !== undefined) {
+    console.log(`web: firefox took ${figures.firefoxSeconds.toFixed(1)} s, webkit ${figures.webkitSeconds.toFixed(1)} s`);
+  }
   if (figures.throttledFirstFrameMs !== undefined) {
     console.log(`web: first frame ${figures.throttledFirstFrameMs.toFixed(0)} ms on a first visit over 9 Mbit/s with 170 ms latency`);
   }
