@@ -11,8 +11,8 @@ packages=(
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth
   # The browser build and its test (Emscripten, source packages unpacked, the browsers of three
-  # engines); the man page.
-  emscripten dpkg-dev chromium firefox-esr webkit2gtk-driver
+  # engines, the font subsetter); the man page.
+  emscripten dpkg-dev chromium firefox-esr webkit2gtk-driver fonttools
   help2man
 )
 # Node.js and npm run the browser test; a machine that has them from elsewhere keeps its own.
