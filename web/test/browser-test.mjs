@@ -7,7 +7,7 @@
 // Screenshots and figures land in build/web-test/. Usage:
 //   node browser-test.mjs [--native EXE] [--docs DIR]
 // --native runs that desktop build on the same level for a frame-time figure beside the browser's;
-// --docs also copies the screenshots there (the README's pictures).
+// --docs also copies the README's pictures there (the level, the hub at 640x360 and upright).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -57,24 +57,34 @@ function serve(port = 0) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    // Compressed on the way, as a web server set up for WebAssembly sends it.
+    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
+      fs.createReadStream(file).pipe(zlib.createGzip()).pipe(res);
+      return;
+    }
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
+// The download as it lies in build/web/, and as gzip and brotli send it.
 function downloadSizes() {
   let raw = 0;
   let compressed = 0;
+  let brotli = 0;
   let wasm = 0;
   for (const f of fs.readdirSync(site)) {
     const data = fs.readFileSync(path.join(site, f));
     const gz = zlib.gzipSync(data, { level: 9 }).length;
     raw += data.length;
     compressed += gz;
+    brotli += zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
     if (f.endsWith('.wasm')) wasm = gz;
   }
-  return { raw, compressed, wasm, wasmRaw: fs.statSync(path.join(site, 'arcwood.wasm')).size };
+  return { raw, compressed, brotli, wasm, wasmRaw: fs.statSync(path.join(site, 'arcwood.wasm')).size };
 }
 
 function launch() {
@@ -348,11 +358,11 @@ async function main() {
     });
     check('the canvas fills the screen at the pixel ratio', view.css[0] === phone.width && view.css[1] === phone.height &&
       view.pixels[0] === phone.width * 3 && view.pixels[1] === phone.height * 3, `${view.css} CSS, ${view.pixels} pixels`);
-    shots.push(await shoot(page, 'phone-start.png'));
+    await shoot(page, 'phone-start.png');
     await tap(page, fingers, '/Canvas/StartCard');
     await button(page, '/Canvas/Arena');
     await sleep(300);
-    shots.push(await shoot(page, 'phone-hub.png'));
+    await shoot(page, 'phone-hub.png');
     const level = await playLevel(page, fingers, shots);
     figures = { firstFrameMs: first.firstFrameMs, levelMedianFrameMs: level.medianFrameMs };
     await pauseOnHiding(browser, page, fingers);
@@ -407,7 +417,7 @@ async function main() {
   check('the console shows no error', errors.length === 0, errors.slice(0, 5).join(' | '));
 
   const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
-  console.log(`web: arcwood.wasm ${kb(sizes.wasmRaw)} (${kb(sizes.wasm)} gzip); whole download ${kb(sizes.raw)} (${kb(sizes.compressed)} gzip)`);
+  console.log(`web: arcwood.wasm ${kb(sizes.wasmRaw)} (${kb(sizes.wasm)} gzip); whole download ${kb(sizes.raw)} (${kb(sizes.compressed)} gzip, ${kb(sizes.brotli)} brotli)`);
   if (figures.firstFrameMs !== undefined) {
     console.log(`web: first frame ${figures.firstFrameMs.toFixed(0)} ms after the page was opened; ` +
       `level median frame ${figures.levelMedianFrameMs.toFixed(2)} ms in headless chromium at ${phone.width * 3}x${phone.height * 3}`);
