@@ -58,7 +58,11 @@ void WebTextEntry::frameDrawn() {
     const bool focused = e.controls->overlay(*e.renderer).focusedField.isSet();
     if (focused == e.focused) return;
     e.focused = focused;
-    EM_ASM({ if (Module.arcwoodFieldFocused) Module.arcwoodFieldFocused(!!$0); }, focused ? 1 : 0);
+    EM_ASM(
+        {
+            if (Module.arcwoodFieldFocused) Module.arcwoodFieldFocused(!!$0);
+        },
+        focused ? 1 : 0);
 }
 
 }  // namespace platform::frontend
