@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth
-  # The browser build and its test (Emscripten, source packages unpacked, the browser); the man page.
-  emscripten dpkg-dev chromium
+  # The browser build and its test (Emscripten, source packages unpacked, the browsers of three
+  # engines, the font subsetter); the man page.
+  emscripten dpkg-dev chromium firefox-esr webkit2gtk-driver fonttools
   help2man
   # The .deb's check.
   lintian

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: after a check of the code style, first under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the browser build played in headless
-# chromium (its frame time beside the desktop build's), then the warnings-as-errors build whose
-# ctest summary closes the output.
+# chromium (its frame time beside the desktop build's), Firefox and WebKit, then the
+# warnings-as-errors build whose ctest summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser test: builds build/web/ (scripts/web.sh), then plays it in Debian's headless chromium
-# as a landscape phone with touch (web/test/browser-test.mjs, driven by puppeteer-core from npm,
-# pinned in web/test/package-lock.json; no browser is downloaded). Extra arguments go to the test,
+# as a phone with touch, and in Debian's Firefox ESR and WebKitGTK (web/test/browser-test.mjs,
+# driven by puppeteer-core from npm, pinned in web/test/package-lock.json; no browser is downloaded). Extra arguments go to the test,
 # for example `--native build/ci/arcwood` for a frame-time figure of the desktop build beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

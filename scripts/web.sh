@@ -9,6 +9,7 @@ bash scripts/setup.sh
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not look for.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 prefix="$(bash scripts/web-deps.sh)"
+mkdir -p build
 emcmake cmake -S . -B build/web-build -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$root/build/web" >build/web-build.log 2>&1 ||

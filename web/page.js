@@ -4,6 +4,10 @@
 (function () {
   var status = document.getElementById('status');
   var problem = document.getElementById('problem');
+  // The game's errors and the page's uncaught ones, for a test driving a browser that shows no console.
+  var errors = [];
+  window.addEventListener('error', function (e) { errors.push(String(e.message || e)); });
+  window.addEventListener('unhandledrejection', function (e) { errors.push(String(e.reason)); });
 
   function show(text) {
     problem.textContent = text;
@@ -14,8 +18,12 @@
     canvas: document.getElementById('canvas'),
     print: function (text) { console.log(text); },
     printErr: function (text) {
-      if (/^\[error\]/.test(text)) console.error(text);
-      else console.log(text);
+      if (/^\[error\]/.test(text)) {
+        errors.push(text);
+        console.error(text);
+      } else {
+        console.log(text);
+      }
     },
     setStatus: function (text) {
       status.textContent = text || '';
@@ -26,10 +34,12 @@
       show(text);
     },
     onAbort: function (what) {
+      errors.push('abort: ' + what);
       show('The game stopped: ' + what);
     },
     onRuntimeInitialized: function () {
       status.classList.add('hidden');
+      keepForOfflineStarts();
     }
   };
 
@@ -45,12 +55,74 @@
   // A long press must not open the browser's menu over the game.
   window.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
-  // Landscape is the game's shape; where the browser allows it (full screen, home-screen app), keep it.
-  if (screen.orientation && screen.orientation.lock) {
-    document.addEventListener('fullscreenchange', function () {
-      if (document.fullscreenElement) screen.orientation.lock('landscape').catch(function () {});
+  // Upright, the game lays itself out for a tall screen; sideways only gives it more room, which
+  // the notice suggests until it is tapped (or for a few seconds).
+  var turn = document.getElementById('turn');
+  function dismissTurn() { turn.classList.add('dismissed'); }
+  turn.addEventListener('click', dismissTurn);
+  setTimeout(dismissTurn, 8000);
+
+  // After the first visit the game starts without a network: the service worker keeps this
+  // build's files. Where it cannot (no service workers, a private window), every start loads them.
+  // It is registered once the game runs, so on a first visit over a slow network its copy of the
+  // files does not compete with the game's own download.
+  function keepForOfflineStarts() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+      console.warn('The game cannot be kept for offline starts: ' + error);
     });
   }
+  // A browser short of space may clear a site's storage, the save with it, unless it was asked to
+  // keep it. Refused, the save is still kept as any site's data is.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persisted().then(function (kept) {
+      return kept || navigator.storage.persist();
+    }).then(function (kept) {
+      console.log(kept ? 'The browser keeps the save.' : 'The browser may clear the save when short of space.');
+    }).catch(function (error) {
+      console.warn('Cannot ask the browser to keep the save: ' + error);
+    });
+  }
+
+  // A phone's keyboard opens only for a text element of the page focused during a touch: a touch
+  // that ends on one of the game's fields focuses the page's own element, whose text is the
+  // field's. What is typed, deleted or pasted there goes to the field, Enter to the game; when the
+  // game's field loses focus the element does too, and the keyboard closes. A mouse and a
+  // desktop's keyboard reach the game directly, as before.
+  var entry = document.getElementById('entry');
+  var canvas = document.getElementById('canvas');
+  canvas.addEventListener('touchend', function (e) {
+    if (!window.Module.calledRun || !e.changedTouches.length) return;
+    var touch = e.changedTouches[0];
+    var box = canvas.getBoundingClientRect();
+    var x = touch.clientX - box.left;
+    var y = touch.clientY - box.top;
+    var field = JSON.parse(window.Module.ccall('arcwoodFieldAt', 'string', ['number', 'number'], [x, y]));
+    if (!field) return;
+    entry.value = field.text;
+    entry.maxLength = field.limit;
+    entry.style.left = Math.max(0, x - 40) + 'px';
+    entry.style.top = Math.max(0, y - 16) + 'px';
+    entry.focus({preventScroll: true});
+    entry.setSelectionRange(entry.value.length, entry.value.length);
+  });
+  entry.addEventListener('input', function () {
+    var held = window.Module.ccall('arcwoodFieldType', 'string', ['string'], [entry.value]);
+    if (held !== entry.value) entry.value = held;
+  });
+  // The element's keys are its own: the game's window-wide keys would type them a second time.
+  ['keydown', 'keypress', 'keyup'].forEach(function (type) {
+    entry.addEventListener(type, function (e) {
+      e.stopPropagation();
+      if (type === 'keydown' && (e.key === 'Enter' || e.key === 'Escape')) {
+        e.preventDefault();
+        window.Module.ccall('arcwoodFieldKey', null, ['string'], [e.key === 'Enter' ? 'return' : 'escape']);
+      }
+    });
+  });
+  window.Module.arcwoodFieldFocused = function (focused) {
+    if (!focused && document.activeElement === entry) entry.blur();
+  };
 
   function ask(name, args) {
     var text = window.Module.ccall(name, 'string', args ? ['string'] : [], args || []);
@@ -61,6 +133,8 @@
     state: function () { return ask('arcwoodState'); },
     // One object as the game's state dump shows it (position, components and their fields), or null.
     probe: function (path) { return ask('arcwoodProbe', [path]); },
+    // The game's errors and the page's uncaught ones so far.
+    errors: function () { return errors.slice(); },
     // Copies the data folder to the browser's storage now.
     save: function () { if (window.Module.saveData) window.Module.saveData(); }
   };

@@ -1,11 +1,14 @@
 // Plays the web build (build/web/) in Debian's headless chromium as a landscape phone with touch:
 // taps through the hub into the level, steers with the stick, fires while steering, gathers a coin,
-// reloads and checks the money survived, and checks that the console shows no error. On the way it
-// measures the buttons' boxes at 640x360 and 780x360 and backs up and restores the hub.
+// pauses when the page is hidden, reloads and checks the money survived, types a gift code through
+// the page's text element as a phone's keyboard does, starts upright, starts again with the network
+// cut, and checks that the console shows no error. On the way it measures the buttons' boxes at
+// 640x360 and 780x360 and backs up and restores the hub. It also times the first frame of a first visit
+// over a throttled phone network, then plays in Firefox and WebKit (other-engines.mjs).
 // Screenshots and figures land in build/web-test/. Usage:
 //   node browser-test.mjs [--native EXE] [--docs DIR]
 // --native runs that desktop build on the same level for a frame-time figure beside the browser's;
-// --docs also copies the screenshots there (the README's pictures).
+// --docs also copies the README's pictures there (the level, the hub at 640x360 and upright).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -14,6 +17,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { firefox, webkit } from './other-engines.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
@@ -25,6 +29,16 @@ const option = (name) => (args.includes(name) ? args[args.indexOf(name) + 1] : u
 const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
 const checks = [];
+// Errors the pages printed (console errors, uncaught exceptions, failed requests).
+const errors = [];
+function watch(page, log) {
+  page.on('console', (m) => {
+    if (log) log.write(`${m.type()}: ${m.text()}\n`);
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+}
 function check(name, ok, detail = '') {
   checks.push({ name, ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
@@ -37,7 +51,7 @@ const types = {
 };
 
 // A static server on the loopback address, as any static server would serve build/web/.
-function serve() {
+function serve(port = 0) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     const file = path.join(site, name === '/' ? 'index.html' : name);
@@ -45,24 +59,34 @@ function serve() {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    // Compressed on the way, as a web server set up for WebAssembly sends it.
+    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
+      fs.createReadStream(file).pipe(zlib.createGzip()).pipe(res);
+      return;
+    }
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
+// The download as it lies in build/web/, and as gzip and brotli send it.
 function downloadSizes() {
   let raw = 0;
   let compressed = 0;
+  let brotli = 0;
   let wasm = 0;
   for (const f of fs.readdirSync(site)) {
     const data = fs.readFileSync(path.join(site, f));
     const gz = zlib.gzipSync(data, { level: 9 }).length;
     raw += data.length;
     compressed += gz;
+    brotli += zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
     if (f.endsWith('.wasm')) wasm = gz;
   }
-  return { raw, compressed, wasm, wasmRaw: fs.statSync(path.join(site, 'arcwood.wasm')).size };
+  return { raw, compressed, brotli, wasm, wasmRaw: fs.statSync(path.join(site, 'arcwood.wasm')).size };
 }
 
 function launch() {
@@ -249,6 +273,120 @@ async function backupAndRestore(page, fingers) {
   check('the backup restores the hub', restored && after === money, `money ${money} -> ${after}`);
 }
 
+// The page goes to the background and comes back, as when a phone call comes in: another tab in
+// front hides it.
+async function hideAndShow(browser, page) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the page hidden', () => page.evaluate(() => document.visibilityState === 'hidden'), 5000);
+  await sleep(300);
+  await page.bringToFront();
+  await other.close();
+  await until('the page shown', () => page.evaluate(() => document.visibilityState === 'visible'), 5000);
+  await sleep(300);
+}
+
+async function pauseOnHiding(browser, page, fingers) {
+  await tap(page, fingers, '/PauseMenu/Resume');
+  await until('the level running', async () => !(await state(page)).buttons.some((b) => b.path.endsWith('/Resume')), 5000);
+  await hideAndShow(browser, page);
+  const resume = await until('the pause menu', async () => (await state(page)).buttons.find((b) => b.path.endsWith('/PauseMenu/Resume')), 5000)
+    .catch(() => null);
+  check('hiding the page opens the pause menu', resume !== null);
+}
+
+const focusedEntry = (page) => page.evaluate(() => document.activeElement && document.activeElement.id === 'entry');
+const codeText = async (page, p) => field(await probe(page, p), 'InputField', 'text');
+
+// A phone's keyboard: the tap on the field focuses the page's text element; text is inserted as a
+// keyboard's suggestions and pastes are (Input.insertText), deleted with its backspace.
+async function typeGiftCode(page, fingers, cdp) {
+  await tap(page, fingers, '/Canvas/Extras/GiftCode');
+  const box = await until('the gift-code field', async () => (await state(page)).fields.find((f) => f.path.endsWith('/Code')), 5000);
+  await fingers.start(9, box.x, box.y);
+  await sleep(80);
+  await fingers.end(9);
+  await sleep(150);
+  check('a tap on the field focuses the page\'s text element', await focusedEntry(page));
+  await cdp.send('Input.insertText', { text: 'X'.repeat(30) });
+  await sleep(200);
+  const full = await codeText(page, box.path);
+  const limit = field(await probe(page, box.path), 'InputField', 'characterLimit');
+  check('pasted text reaches the field within its limit', full === 'X'.repeat(limit), `${full.length} of ${limit} characters`);
+  for (let i = 0; i < limit; ++i) await page.keyboard.press('Backspace');
+  await sleep(200);
+  const emptied = await codeText(page, box.path);
+  await cdp.send('Input.insertText', { text: 'FORESTFRIEN' });
+  await page.keyboard.type('D');
+  await sleep(200);
+  const typed = await codeText(page, box.path);
+  check('deleted and typed text reaches the field', emptied === '' && typed === 'FORESTFRIEND', `"${emptied}", then "${typed}"`);
+  const before = await probe(page, '/Stats');
+  await page.keyboard.press('Enter');
+  await sleep(300);
+  const after = await probe(page, '/Stats');
+  const granted = ['money', 'jems'].some((f) => field(after, 'heroStats', f) !== field(before, 'heroStats', f));
+  check('Enter redeems the code and closes the keyboard', granted && !(await focusedEntry(page)),
+    `money ${field(before, 'heroStats', 'money')} -> ${field(after, 'heroStats', 'money')}`);
+  // Focused again, the field hidden by its button closes the keyboard.
+  await fingers.start(9, box.x, box.y);
+  await sleep(80);
+  await fingers.end(9);
+  await sleep(150);
+  const refocused = await focusedEntry(page);
+  await tap(page, fingers, '/Canvas/Extras/GiftCode');
+  check('hiding the field closes the keyboard', refocused && !(await focusedEntry(page)));
+}
+
+// A phone held upright, at 360x780 CSS pixels.
+async function uprightStart(browser, url, shots) {
+  const page = await browser.newPage();
+  watch(page);
+  await page.setViewport({ width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false });
+  await page.goto(url, { waitUntil: 'load' });
+  await until('the first upright frame', async () => (await state(page))?.framesDrawn > 0, 60000);
+  const fingers = new Fingers(await page.createCDPSession());
+  const notice = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  const box = await page.evaluate(() => document.getElementById('turn').getBoundingClientRect().toJSON());
+  await fingers.start(3, box.x + box.width / 2, box.y + box.height / 2);
+  await fingers.end(3);
+  await sleep(200);
+  const gone = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+  check('upright, the turn notice is a suggestion one tap dismisses', notice && gone);
+  await tap(page, fingers, '/Canvas/StartCard');
+  const arena = await button(page, '/Canvas/Arena');
+  const inside = (b) => b.x - b.w / 2 >= 0 && b.x + b.w / 2 <= 360 && b.y - b.h / 2 >= 0 && b.y + b.h / 2 <= 780;
+  await sleep(300);
+  shots.push(await shoot(page, 'phone-upright.png'));
+  check('upright, the hub is played in its upright layout', inside(arena), `the arena button at ${arena.x.toFixed(0)},${arena.y.toFixed(0)}`);
+  await page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+  await sleep(500);
+  shots.push(await shoot(page, 'phone-640.png'));
+  await page.close();
+}
+
+// A first visit (nothing kept yet) over a phone network of 9 Mbit/s with 170 ms of latency.
+async function throttledFirstFrame(url) {
+  const { browser, userDataDir } = await launch();
+  try {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8,
+    });
+    await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+    const s = await until('the throttled first frame', async () => {
+      const v = await state(page);
+      return v && v.framesDrawn > 0 && v;
+    }, 120000);
+    return s.firstFrameMs;
+  } finally {
+    await browser.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+}
+
 function nativeFrameMs(exe) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'arcwood-native-'));
   const run = spawnSync(exe, ['--screenshot', path.join(dir, 'level.png'), '--scene', '1', '--frames', '240',
@@ -263,19 +401,13 @@ async function main() {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const { browser, userDataDir } = await launch();
-  const errors = [];
   const shots = [];
   let figures = {};
   try {
     const page = await browser.newPage();
     fs.mkdirSync(out, { recursive: true });
     const log = fs.createWriteStream(path.join(out, 'console.log'));
-    page.on('console', (m) => {
-      log.write(`${m.type()}: ${m.text()}\n`);
-      if (m.type() === 'error') errors.push(m.text());
-    });
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+    watch(page, log);
     await page.goto(url, { waitUntil: 'load' });
     const first = await until('the first frame', async () => {
       const s = await state(page);
@@ -289,16 +421,17 @@ async function main() {
     });
     check('the canvas fills the screen at the pixel ratio', view.css[0] === phone.width && view.css[1] === phone.height &&
       view.pixels[0] === phone.width * 3 && view.pixels[1] === phone.height * 3, `${view.css} CSS, ${view.pixels} pixels`);
-    shots.push(await shoot(page, 'phone-start.png'));
+    await shoot(page, 'phone-start.png');
     await tap(page, fingers, '/Canvas/StartCard');
     await button(page, '/Canvas/Arena');
     await sleep(300);
-    shots.push(await shoot(page, 'phone-hub.png'));
+    await shoot(page, 'phone-hub.png');
     await measureThumbSizes(page, 'the hub');
     await backupAndRestore(page, fingers);
     const level = await playLevel(page, fingers, shots);
     await measureThumbSizes(page, 'the paused arena');
     figures = { firstFrameMs: first.firstFrameMs, levelMedianFrameMs: level.medianFrameMs };
+    await pauseOnHiding(browser, page, fingers);
 
     // Played more than a second ago, so the page has copied it to storage; a reload must keep it.
     await sleep(1500);
@@ -316,18 +449,58 @@ async function main() {
     check('the page links to the licenses of the game and what it carries', licenses.status === 200 &&
       licenses.text.includes('2026 the Arcwood authors') && licenses.text.includes('Files: FreeType/*') &&
       licenses.text.includes('Files: DejaVu/*'), `status ${licenses.status}`);
+    await tap(page, fingers, '/Canvas/StartCard');
+    await typeGiftCode(page, fingers, cdp);
+
+    await uprightStart(browser, url, shots);
+
+    // The service worker has kept the build: with the server gone, a reload starts the game.
+    const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller));
+    const money = field(await probe(page, '/Stats'), 'heroStats', 'money');
+    await sleep(1500);
+    server.closeAllConnections();
+    await new Promise((r) => server.close(r));
+    await page.reload({ waitUntil: 'load' });
+    const offline = await until('the game started offline', async () => {
+      const v = await state(page);
+      return v && v.framesDrawn > 0 && v;
+    }, 60000).catch(() => null);
+    const offlineMoney = offline ? field(await probe(page, '/Stats'), 'heroStats', 'money') : undefined;
+    check('with the network cut, a reload starts the game', kept && offline !== null && offlineMoney === money,
+      offline ? `first frame after ${offline.firstFrameMs.toFixed(0)} ms, money ${offlineMoney}` : 'no frame');
+    figures.offlineFirstFrameMs = offline ? offline.firstFrameMs : undefined;
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(userDataDir, { recursive: true, force: true });
   }
+  const again = await serve();
+  const againUrl = `http://127.0.0.1:${again.address().port}/index.html`;
+  try {
+    figures.throttledFirstFrameMs = await throttledFirstFrame(againUrl);
+    // The other engines (each in a browser profile of its own).
+    for (const [name, run] of [['firefox', firefox], ['webkit', webkit]]) {
+      const t0 = Date.now();
+      await run(againUrl, check).catch((e) => check(`${name}: the game runs`, false, e.message));
+      figures[`${name}Seconds`] = (Date.now() - t0) / 1000;
+    }
+  } finally {
+    again.close();
+  }
   check('the console shows no error', errors.length === 0, errors.slice(0, 5).join(' | '));
 
   const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
-  console.log(`web: arcwood.wasm ${kb(sizes.wasmRaw)} (${kb(sizes.wasm)} gzip); whole download ${kb(sizes.raw)} (${kb(sizes.compressed)} gzip)`);
+  console.log(`web: arcwood.wasm ${kb(sizes.wasmRaw)} (${kb(sizes.wasm)} gzip); whole download ${kb(sizes.raw)} (${kb(sizes.compressed)} gzip, ${kb(sizes.brotli)} brotli)`);
   if (figures.firstFrameMs !== undefined) {
     console.log(`web: first frame ${figures.firstFrameMs.toFixed(0)} ms after the page was opened; ` +
       `level median frame ${figures.levelMedianFrameMs.toFixed(2)} ms in headless chromium at ${phone.width * 3}x${phone.height * 3}`);
+  }
+  if (figures.offlineFirstFrameMs !== undefined) console.log(`web: first frame ${figures.offlineFirstFrameMs.toFixed(0)} ms from the kept files, offline`);
+  if (figures.firefoxSeconds !== undefined) {
+    console.log(`web: firefox took ${figures.firefoxSeconds.toFixed(1)} s, webkit ${figures.webkitSeconds.toFixed(1)} s`);
+  }
+  if (figures.throttledFirstFrameMs !== undefined) {
+    console.log(`web: first frame ${figures.throttledFirstFrameMs.toFixed(0)} ms on a first visit over 9 Mbit/s with 170 ms latency`);
   }
   const native = option('--native');
   if (native) {

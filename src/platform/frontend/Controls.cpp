@@ -127,6 +127,7 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
         if (editKey(name, engine)) return;
         if (name == "paste") paste(engine);
         if (name == "return" || name == "escape" || name == "keypad enter") focus({});
+        if (name == "return" || name == "keypad enter") clickBoundButton("submit", engine, renderer);
         return;
     }
     held_.insert(name);
@@ -163,6 +164,15 @@ std::string Controls::fieldText(Engine& engine) const {
 
 void Controls::setFieldText(Engine& engine, const std::string& text) {
     if (auto* f = static_cast<InputField*>(engine.resolveComponent(focused_))) typed_[pathOf(f->object())] = text;
+}
+
+std::string Controls::replaceFieldText(const std::string& text, Engine& engine) {
+    auto* f = static_cast<InputField*>(engine.resolveComponent(focused_));
+    if (!f) return {};
+    const std::string accepted = f->accepted(text);
+    setFieldText(engine, accepted);
+    cursor_ = accepted.size();
+    return accepted;
 }
 
 void Controls::typeText(const std::string& text, Engine& engine) {
@@ -320,6 +330,8 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
                 held_.clear();
                 fingers_.clear();
             }
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                clickBoundButton("pause", engine, renderer);
             break;
         default: controllerEvent(e, engine, renderer);
     }

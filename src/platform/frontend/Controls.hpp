@@ -26,6 +26,9 @@ namespace platform::frontend {
 /// or several, separated by commas: "space,j"); a controller's Start is Escape, which the pause
 /// button binds.
 /// Every key also reaches the game by its name, so the developer keys work.
+/// Return in a focused field leaves it and presses the reachable button bound to "submit" (a
+/// field's own send button). The window going out of sight (hidden, minimised: a phone's browser
+/// sent to the background) presses the reachable button bound to "pause".
 class Controls {
 public:
     explicit Controls(const Settings& settings);
@@ -52,6 +55,9 @@ public:
     void fingerUp(std::int64_t id, Vec2 pixel, Engine& engine, const Renderer& renderer);
     /// A key by its name ("left", "space", "a") went down or up.
     void key(const std::string& name, bool down, Engine& engine, const Renderer& renderer);
+    /// Replaces the focused field's whole text (as a page's own text element holds it), cut to the
+    /// field's limit, the cursor at its end; returns what the field holds now.
+    std::string replaceFieldText(const std::string& text, Engine& engine);
 
 private:
     struct Finger {

@@ -16,6 +16,7 @@
 #include <emscripten.h>
 
 #include "platform/frontend/WebProbe.hpp"
+#include "platform/frontend/WebTextEntry.hpp"
 #endif
 
 namespace platform::frontend {
@@ -120,6 +121,7 @@ void FrontEnd::run(std::int64_t maxFrames, const InputRecording* replay) {
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop: it calls a frame at each animation frame, and run returns at once.
     WebProbe::attach(session_, *renderer_, window_);
+    WebTextEntry::attach(*controls_, session_.engine, *renderer_, window_);
     emscripten_set_main_loop_arg(
         [](void* self) {
             if (!static_cast<FrontEnd*>(self)->frame()) emscripten_cancel_main_loop();
@@ -169,6 +171,7 @@ bool FrontEnd::frame() {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
 #ifdef __EMSCRIPTEN__
     WebProbe::frameDrawn(spent);
+    WebTextEntry::frameDrawn();
 #else
     // Without vsync the loop would spin; about 60 frames a second is plenty.
     if (!vsync_ && spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));

@@ -171,6 +171,13 @@ std::vector<std::pair<SlotId, Rect>> Renderer::reachableButtons() const {
     return buttons;
 }
 
+std::vector<std::pair<SlotId, Rect>> Renderer::fields() const {
+    std::vector<std::pair<SlotId, Rect>> fields;
+    for (const HitBox& box : hits_)
+        if (box.hit.kind == Hit::Field) fields.emplace_back(box.hit.component, box.rect);
+    return fields;
+}
+
 Hit Renderer::hitTest(Vec2 pixel) const {
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it)
         if (it->rect.contains(pixel)) return it->hit;

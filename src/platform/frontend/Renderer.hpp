@@ -85,6 +85,8 @@ public:
     bool isReachable(SlotId button) const;
     /// Each button a finger could press in the last frame, once, with the rectangle a finger presses.
     std::vector<std::pair<SlotId, Rect>> reachableButtons() const;
+    /// Each text field the last frame drew, with its rectangle.
+    std::vector<std::pair<SlotId, Rect>> fields() const;
     TextCache& text() { return *text_; }
     /// The frame's batched drawing calls (how many went out; kept for replay when asked).
     DrawBatch& batch() { return *batch_; }

@@ -44,21 +44,21 @@ double median(std::deque<double> values) {
     return v[v.size() / 2];
 }
 
-Json buttonsInPagePixels(const Attached& a) {
+Json inPagePixels(const Attached& a, const std::vector<std::pair<SlotId, Rect>>& boxes) {
     int windowWidth = 1;
     SDL_GetWindowSize(a.window, &windowWidth, nullptr);
     const float pixels = static_cast<float>(a.renderer->screen().width) / static_cast<float>(std::max(windowWidth, 1));
-    Json buttons = Json::array();
-    for (const auto& [id, rect] : a.renderer->reachableButtons()) {
+    Json out = Json::array();
+    for (const auto& [id, rect] : boxes) {
         const Component* c = detail::resolveComponent(id);
         if (!c) continue;
-        buttons.push_back({{"path", pathOf(c->object())},
-                           {"x", (rect.x + rect.w * 0.5f) / pixels},
-                           {"y", (rect.y + rect.h * 0.5f) / pixels},
-                           {"w", rect.w / pixels},
-                           {"h", rect.h / pixels}});
+        out.push_back({{"path", pathOf(c->object())},
+                       {"x", (rect.x + rect.w * 0.5f) / pixels},
+                       {"y", (rect.y + rect.h * 0.5f) / pixels},
+                       {"w", rect.w / pixels},
+                       {"h", rect.h / pixels}});
     }
-    return buttons;
+    return out;
 }
 
 const char* answer(const Json& j) {
@@ -101,7 +101,8 @@ EMSCRIPTEN_KEEPALIVE const char* arcwoodState() {
                                        {"framesDrawn", a.framesDrawn},
                                        {"firstFrameMs", a.firstFrameMs},
                                        {"medianFrameMs", platform::frontend::median(a.recentMs)},
-                                       {"buttons", platform::frontend::buttonsInPagePixels(a)}});
+                                       {"buttons", platform::frontend::inPagePixels(a, a.renderer->reachableButtons())},
+                                       {"fields", platform::frontend::inPagePixels(a, a.renderer->fields())}});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* arcwoodProbe(const char* path) {

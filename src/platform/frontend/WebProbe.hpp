@@ -8,7 +8,7 @@ class Renderer;
 class Session;
 
 /// What the page can ask the running game in a browser, for its tests and its frame-time figures:
-/// `arcwoodState()` (the scene, the reachable buttons in page pixels, frame times) and
+/// `arcwoodState()` (the scene, the reachable buttons and the fields in page pixels, frame times) and
 /// `arcwoodProbe(path)` (one object as the dump shows it), both as JSON text.
 class WebProbe {
 public:

@@ -1,5 +1,6 @@
 // The touch controls as a player's fingers use them: the stick, buttons clicked on release,
-// several fingers at once, Escape for the button binding it, keys by name and typing in a field.
+// several fingers at once, Escape for the button binding it, keys by name and typing in a field,
+// Return sending a field, and the window going out of sight pausing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -245,4 +246,106 @@ TEST(Controls, ControllerSteersPressesTheButtonsAndHidesTheStickWhileInUse) {
 
     r.down(1, stickStart);  // a touch brings the on-screen stick back
     EXPECT_TRUE(r.controls.overlay(r.renderer).stickHint);
+}
+
+namespace {
+
+// A field with its send button (bound to "submit"), a button bound to Return, and a pause button
+// that a key and the window going out of sight press.
+const char* const formScene = R"({"objects": [
+  {"name": "Canvas", "children": [
+    {"name": "Code", "components": {"InputField": {"anchor": [0.5, 0.5], "size": [400, 80], "characterLimit": 5}}},
+    {"name": "Send", "components": {"Button": {"anchor": [0.5, 0.5], "size": [150, 80], "offset": [300, 0], "key": "submit"}}},
+    {"name": "Start", "components": {"Button": {"anchor": [0.5, 0], "size": [200, 100], "offset": [0, 100], "key": "return"}}},
+    {"name": "Pause", "components": {"Button": {"anchor": [1, 1], "size": [100, 100], "offset": [-80, -80], "key": "escape,pause"}}}
+  ]}
+]})";
+
+struct FormRig {
+    platform::Stage stage{formScene};
+    OffscreenTarget target{width, height};
+    Renderer renderer{target.renderer(), Settings{}, stage.engine.log};
+    Controls controls{Settings{}};
+
+    FormRig() {
+        stage.step();
+        renderer.draw(stage.engine, {}, 0.016f);
+    }
+    FrameInput frame() { return controls.takeFrame(0.016, stage.engine, renderer); }
+    void tapField() {
+        const Vec2 field{width / 2.0f, height / 2.0f};
+        controls.fingerDown(1, field, stage.engine, renderer);
+        controls.fingerUp(1, field, stage.engine, renderer);
+    }
+    void press(const char* key) {
+        controls.key(key, true, stage.engine, renderer);
+        controls.key(key, false, stage.engine, renderer);
+    }
+};
+
+SDL_Event windowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+}  // namespace
+
+TEST(Controls, AWholeTextFromThePageIsCutToTheFieldsLimit) {
+    FormRig r;
+    EXPECT_EQ(r.controls.replaceFieldText("ABC", r.stage.engine), "") << "no field focused";
+    r.tapField();
+    EXPECT_EQ(r.controls.replaceFieldText("AB\nCDEFGH", r.stage.engine), "ABCDE");
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(r.frame().texts, (Texts{{"/Canvas/Code", "ABCDE"}}));
+    // Typing after it goes to the end, where the limit leaves no room.
+    r.controls.replaceFieldText("AB", r.stage.engine);
+    r.press("backspace");
+    EXPECT_EQ(r.frame().texts, (Texts{{"/Canvas/Code", "A"}}));
+}
+
+TEST(Controls, ReturnInAFieldLeavesItAndPressesItsSubmitButton) {
+    const struct {
+        bool focused;
+        const char* key;
+        std::vector<std::string> clicks;
+    } cases[] = {
+        {true, "return", {"/Canvas/Send"}},
+        {true, "keypad enter", {"/Canvas/Send"}},
+        {true, "escape", {}},
+        {false, "return", {"/Canvas/Start"}},
+    };
+    for (const auto& c : cases) {
+        FormRig r;
+        if (c.focused) r.tapField();
+        r.press(c.key);
+        EXPECT_EQ(r.frame().clicks, c.clicks) << c.key << (c.focused ? " in the field" : "");
+        EXPECT_FALSE(r.controls.overlay(r.renderer).focusedField.isSet()) << c.key;
+    }
+}
+
+TEST(Controls, TheWindowGoingOutOfSightPressesThePauseButton) {
+    const struct {
+        SDL_WindowEventID event;
+        bool pauseShown;
+        bool paused;
+    } cases[] = {
+        {SDL_WINDOWEVENT_HIDDEN, true, true},
+        {SDL_WINDOWEVENT_MINIMIZED, true, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, false},
+        {SDL_WINDOWEVENT_HIDDEN, false, false},
+    };
+    for (const auto& c : cases) {
+        FormRig r;
+        if (!c.pauseShown) {
+            r.stage.object("/Canvas/Pause").setActive(false);
+            r.stage.step();
+            r.renderer.draw(r.stage.engine, {}, 0.016f);
+        }
+        r.controls.handle(windowEvent(c.event), r.stage.engine, r.renderer);
+        const std::vector<std::string> expected =
+            c.paused ? std::vector<std::string>{"/Canvas/Pause"} : std::vector<std::string>{};
+        EXPECT_EQ(r.frame().clicks, expected) << int(c.event) << " " << c.pauseShown;
+    }
 }
