@@ -57,9 +57,5 @@ TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
     const std::uint64_t hash = fnv1a(first.dump());
     EXPECT_EQ(hash, fnv1a(second.dump())) << "two runs of one script differ";
     EXPECT_TRUE(first["log"].empty()) << first["log"].dump(2);
-<<<<<<< HEAD
-    EXPECT_EQ(hash, 0xc82eaccaab7ed5dfull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
-=======
-    EXPECT_EQ(hash, 0xaa2311450167eab1ull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
->>>>>>> web
+    EXPECT_EQ(hash, 0x36312030fc47d66dull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
 }
