@@ -40,8 +40,19 @@
     onRuntimeInitialized: function () {
       status.classList.add('hidden');
       keepForOfflineStarts();
+      showLicensesInTheHubOnly();
     }
   };
+
+  // The licenses link lies over the game: it shows in the hub (scene 0) only, so that no tap of a
+  // fight or of the stage opens it.
+  function showLicensesInTheHubOnly() {
+    var about = document.getElementById('about');
+    setInterval(function () {
+      var scene = window.Module.ccall('arcwoodScene', 'number', [], []);
+      about.classList.toggle('away', scene !== 0);
+    }, 250);
+  }
 
   // Browsers start sound only from a user's gesture: the first touch, click or key resumes it.
   function unlockSound() {

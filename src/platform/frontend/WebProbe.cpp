@@ -105,6 +105,12 @@ EMSCRIPTEN_KEEPALIVE const char* arcwoodState() {
                                        {"fields", platform::frontend::inPagePixels(a, a.renderer->fields())}});
 }
 
+// The build index of the scene shown, or -1 before the game runs; cheap enough to ask often.
+EMSCRIPTEN_KEEPALIVE int arcwoodScene() {
+    const auto& a = attached();
+    return a.session ? a.session->engine.sceneIndex() : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* arcwoodProbe(const char* path) {
     const auto& a = attached();
     const platform::Object* o = a.session ? platform::frontend::findByPath(a.session->engine, path) : nullptr;
