@@ -13,6 +13,8 @@ packages=(
   # The browser build and its test (Emscripten, source packages unpacked, the browser); the man page.
   emscripten dpkg-dev chromium
   help2man
+  # The balance run's picture.
+  gnuplot-nox
 )
 # Node.js and npm run the browser test; a machine that has them from elsewhere keeps its own.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then packages+=(nodejs npm); fi

@@ -167,7 +167,7 @@ void printBalanceTable(const BalanceResult& result, std::ostream& out) {
 }
 
 void writePlotData(const BalanceResult& result, std::ostream& out) {
-    out << "# position arena";
+    out << "position arena";
     for (BuildKind k : allBuilds) out << " \"" << buildName(k) << " clear %\" \"" << buildName(k) << " time\"";
     out << '\n';
     std::map<int, std::vector<const BalanceCell*>> byArena;
