@@ -61,3 +61,14 @@ TEST(HeroBuilds, CoinsBuyTheCheapestUpgradesAndKeepTheChange) {
     }
     EXPECT_EQ(b.builds.boughtWith(10).bought, (autoplay::Purchases{0, 0, 0, 1}));
 }
+
+TEST(HeroBuilds, EachHubVisitOffersTheAllStatsPriceAfresh) {
+    Builds b;
+    const std::int64_t coins = 20000;
+    const autoplay::HeroBuild ownPages = b.builds.boughtWith(coins);
+    const autoplay::HeroBuild threeVisits = b.builds.boughtWith(coins, 3, 1000);
+    EXPECT_LE(threeVisits.spent, coins);
+    EXPECT_GT(threeVisits.bought.strength, ownPages.bought.strength);
+    EXPECT_EQ(threeVisits.save.strangth, b.builds.newGame().strangth + 25 * threeVisits.bought.strength);
+    EXPECT_EQ(threeVisits.bought.speed, ownPages.bought.speed) << "speed is bought on its own page";
+}

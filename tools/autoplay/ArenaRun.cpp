@@ -18,6 +18,7 @@ namespace autoplay {
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60.0;
+constexpr double sweepSeconds = 8.0;
 
 void prepareDataFolder(const ArenaRunOptions& options) {
     std::error_code ec;
@@ -75,8 +76,9 @@ ArenaReport playArena(const ArenaRunOptions& options) {
     const auto* counter = engine.findFirst<arcwood::enamycount>();
     std::optional<std::int32_t> moneyAtStart;
     Watch before;
+    double clearedAt = 0.0;
     const auto maxFrames = static_cast<std::int64_t>(options.maxSeconds / frameSeconds) * 2;
-    while (run.frame() < maxFrames && report.seconds < options.maxSeconds) {
+    while (run.frame() < maxFrames && (report.cleared || report.seconds < options.maxSeconds)) {
         const Moves moves = player.decide(engine);
         if (options.moves) appendScriptSteps(*options.moves, run.frame(), moves);
         applyMoves(engine, moves);
@@ -91,12 +93,17 @@ ArenaReport playArena(const ArenaRunOptions& options) {
             if (before.dead && !now.dead) ++report.revives;
         }
         before = now;
-        if (counter && counter->levelComplet.isValid() && counter->levelComplet.get().activeInHierarchy()) {
+        if (!report.cleared && counter && counter->levelComplet.isValid() &&
+            counter->levelComplet.get().activeInHierarchy()) {
             report.cleared = true;
-            break;
+            clearedAt = report.seconds;
         }
+        // Once the wave is gone the coins still on the floor may be counted before the card stops
+        // the fight; the player sweeps them meanwhile.
+        if (report.cleared && (engine.time.timeScale == 0.0f || report.seconds - clearedAt > sweepSeconds)) break;
         if (now.dead && (!stats || stats->jem < 20)) break;
     }
+    if (report.cleared) report.seconds = clearedAt;
     const auto* stats = engine.findFirst<arcwood::heroStats>();
     report.coins = stats && moneyAtStart ? stats->money - *moneyAtStart : 0;
     report.points = arcwood::point::pointcou + arcwood::killPoints::pending;

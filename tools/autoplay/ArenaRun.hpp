@@ -38,22 +38,23 @@ struct ArenaReport {
     int scene = 0;
     std::uint32_t seed = 0;
     bool cleared = false;
-    /// Seconds of game time from the start card to "Level complete" (or to the end of the run).
+    /// Seconds of game time from the start card to the end of the last wave (or of the run).
     double seconds = 0.0;
     float healthLost = 0.0f;
     int potionsDrunk = 0;
     int revives = 0;
     std::int32_t coins = 0;
     std::int32_t points = 0;
-    /// Frames run, and the final dump's money (for the tests' replays).
+    /// Frames run, and the state the run ended in (for replaying it).
     std::int64_t frames = 0;
     platform::Json finalState;
 
     platform::Json toJson() const;
 };
 
-/// Plays the arena with the autoplayer until it is cleared, the hero has fallen with no jems to
-/// revive, or the time is up.
+/// Plays the arena with the autoplayer until it is cleared and the card stops the fight (or a few
+/// seconds of sweeping coins have passed), the hero has fallen with no jems to revive, or the
+/// time is up.
 ArenaReport playArena(const ArenaRunOptions& options);
 
 }  // namespace autoplay

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "economy/buyWapen.hpp"
+#include "economy/upgradeProgras.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/run/Launch.hpp"
 
@@ -24,17 +25,24 @@ double mean(const std::vector<double>& v) {
     return sum / static_cast<double>(v.size());
 }
 
-std::int64_t storeWeaponsCost(std::shared_ptr<platform::Content> content, const std::string& scratch) {
+// The hub's prices: every weapon of the store, and the all-stats page's price at each visit.
+struct HubPrices {
+    std::int64_t weapons = 0;
+    std::int32_t allStats = 0;
+};
+
+HubPrices hubPrices(std::shared_ptr<platform::Content> content, const std::string& scratch) {
     platform::LaunchOptions options;
     options.scene = 0;
     options.dataDir = scratch;
     platform::Launch hub(std::move(content), options);
-    std::int64_t sum = 0;
+    HubPrices prices;
     if (const auto* store = hub.engine.findFirst<arcwood::buyWapen>()) {
-        for (std::int32_t c : store->wCost) sum += c;
-        for (std::int32_t c : store->swCost) sum += c;
+        for (std::int32_t c : store->wCost) prices.weapons += c;
+        for (std::int32_t c : store->swCost) prices.weapons += c;
     }
-    return sum;
+    if (const auto* page = hub.engine.findFirst<arcwood::upgradeProgras>()) prices.allStats = page->cost;
+    return prices;
 }
 
 std::string fixed(double v, int decimals) {
@@ -106,18 +114,23 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
     const std::string probeDir = options.scratch + "/probe";
     std::filesystem::create_directories(probeDir);
     BalanceResult result;
-    result.weaponsCost = storeWeaponsCost(content, probeDir);
+    const HubPrices hub = hubPrices(content, probeDir);
+    result.weaponsCost = hub.weapons;
     double earnedCoins = 0.0;
+    int visits = 0;
     for (int arena : arenas) {
         HeroBuilds builds(content, arena, probeDir);
         result.upgradesCost = builds.withPurchases(allUpgrades).spent;
+        result.halfCost = builds.withPurchases(halfUpgrades).spent;
         for (BuildKind kind : allBuilds) {
             BalanceCell cell;
             cell.arena = arena;
             cell.build = kind;
             switch (kind) {
                 case BuildKind::NewGame: cell.hero = HeroBuild{builds.newGame(), {}, 0}; break;
-                case BuildKind::Earned: cell.hero = builds.boughtWith(static_cast<std::int64_t>(earnedCoins)); break;
+                case BuildKind::Earned:
+                    cell.hero = builds.boughtWith(static_cast<std::int64_t>(earnedCoins), visits, hub.allStats);
+                    break;
                 case BuildKind::Half: cell.hero = builds.withPurchases(halfUpgrades); break;
                 case BuildKind::Full: cell.hero = builds.withPurchases(allUpgrades); break;
             }
@@ -137,6 +150,7 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
             if (kind == BuildKind::Earned) earnedCoins += cell.meanCoins();
             result.cells.push_back(std::move(cell));
         }
+        ++visits;
     }
     return result;
 }
@@ -162,8 +176,9 @@ void printBalanceTable(const BalanceResult& result, std::ostream& out) {
             << fixed(c.meanCoins(), 0) << " | " << fixed(rate, 0) << " | "
             << (rate > 0.0 ? fixed(everything / rate, 1) : std::string("-")) << " |\n";
     }
-    out << "\nEverything: " << result.upgradesCost << " coins of upgrades (every stat to its maxed display) and "
-        << result.weaponsCost << " of weapons.\n";
+    out << "\nEverything: " << result.upgradesCost << " coins of upgrades (every stat to its maxed display on its own "
+        << "panel) and " << result.weaponsCost << " of weapons; half the upgrades cost " << result.halfCost
+        << ". Coins an hour count the fights' time only.\n";
 }
 
 void writePlotData(const BalanceResult& result, std::ostream& out) {
@@ -196,7 +211,10 @@ platform::Json toJson(const BalanceResult& result) {
              {"spent", c.hero.spent},
              {"runs", std::move(runs)}});
     }
-    return {{"upgradesCost", result.upgradesCost}, {"weaponsCost", result.weaponsCost}, {"cells", std::move(cells)}};
+    return {{"upgradesCost", result.upgradesCost},
+            {"halfCost", result.halfCost},
+            {"weaponsCost", result.weaponsCost},
+            {"cells", std::move(cells)}};
 }
 
 }  // namespace autoplay

@@ -48,10 +48,13 @@ struct BalanceResult {
     /// Coins that every upgrade to its maxed display costs, and every weapon of the store.
     std::int64_t upgradesCost = 0;
     std::int64_t weaponsCost = 0;
+    /// Coins that half the upgrades cost.
+    std::int64_t halfCost = 0;
 };
 
 /// Plays every arena at every build over the seeds. The earned build of an arena is bought with
-/// the mean coins the earned builds took from the arenas before it.
+/// the mean coins the earned builds took from the arenas before it, with one hub visit (one fresh
+/// all-stats price) after each of them.
 BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress);
 
 /// The table: clear rate and time per arena and build, coins an hour and the hours to buy everything.

@@ -1,5 +1,8 @@
 #include "HeroBuild.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "economy/upgradeRules.hpp"
 #include "hero/heroStats.hpp"
 #include "platform/core/Errors.hpp"
@@ -11,6 +14,8 @@ namespace {
 
 const std::array<const arcwood::StatUpgradeRule*, 4> rules{&arcwood::healthUpgrade, &arcwood::strengthUpgrade,
                                                            &arcwood::speedUpgrade, &arcwood::manaUpgrade};
+const std::array<const arcwood::StatUpgradeRule*, 4> combinedRules{&arcwood::combinedHealth, &arcwood::combinedStrength,
+                                                                   &arcwood::combinedSpeed, &arcwood::combinedMana};
 
 int& count(Purchases& p, std::size_t stat) {
     std::array<int*, 4> counts{&p.health, &p.strength, &p.speed, &p.mana};
@@ -69,24 +74,54 @@ HeroBuild HeroBuilds::withPurchases(const Purchases& p) {
     return build;
 }
 
-HeroBuild HeroBuilds::boughtWith(std::int64_t coins) {
+HeroBuild HeroBuilds::boughtWith(std::int64_t coins, int visits, std::int32_t combinedCost) {
     arcwood::heroStats& hs = recordOf(*probe_);
     newGame_.copyInto(hs);
     HeroBuild build;
     std::int64_t purse = coins;
+    // The all-stats page's price in the visit under way; none is under way at first.
+    std::int32_t combinedNow = 0;
+    bool inVisit = false;
     for (;;) {
-        std::size_t cheapest = rules.size();
+        // The cheapest purchase: a stat on its own page, or on the all-stats page in this visit or the next.
+        std::int64_t best = INT64_MAX;
+        std::size_t bestStat = rules.size();
+        int bestWay = 0;  // 0 its own page, 1 the all-stats page now, 2 the all-stats page on a new visit
         for (std::size_t stat = 0; stat < rules.size(); ++stat) {
             if (countOf(build.bought, stat) >= countOf(allUpgrades, stat)) continue;
-            if (cheapest == rules.size() || askedPrice(hs, *rules[stat]) < askedPrice(hs, *rules[cheapest]))
-                cheapest = stat;
+            const std::array<std::int64_t, 3> ways{askedPrice(hs, *rules[stat]),
+                                                   inVisit && combinedCost > 0 ? combinedNow : INT64_MAX,
+                                                   visits > 0 && combinedCost > 0 ? combinedCost : INT64_MAX};
+            // Speed gains only 5 on the all-stats page, where its own page gives 100.
+            const int wayCount = rules[stat] == &arcwood::speedUpgrade ? 1 : 3;
+            for (int way = 0; way < wayCount; ++way) {
+                const std::int64_t price = ways[static_cast<std::size_t>(way)];
+                // At one all-stats price, the stat whose own page asks most gains most from it.
+                const bool saves = bestStat < rules.size() && way > 0 && bestWay > 0 && price == best &&
+                                   ways[0] > askedPrice(hs, *rules[bestStat]);
+                if (price < best || saves) {
+                    best = price;
+                    bestStat = stat;
+                    bestWay = way;
+                }
+            }
         }
-        if (cheapest == rules.size() || askedPrice(hs, *rules[cheapest]) > purse) break;
-        const std::int32_t price = buy(hs, *rules[cheapest]);
-        hs.money += price;
-        purse -= price;
-        build.spent += price;
-        ++count(build.bought, cheapest);
+        if (bestStat == rules.size() || best > purse) break;
+        if (bestWay == 0) {
+            buy(hs, *rules[bestStat]);
+        } else {
+            if (bestWay == 2) {
+                --visits;
+                inVisit = true;
+                combinedNow = combinedCost;
+            }
+            arcwood::applyUpgrade(hs, combinedNow, *combinedRules[bestStat]);
+            arcwood::wrapTier(hs, *combinedRules[bestStat]);
+        }
+        hs.money += static_cast<std::int32_t>(best);
+        purse -= best;
+        build.spent += best;
+        ++count(build.bought, bestStat);
     }
     hs.money = static_cast<std::int32_t>(std::min<std::int64_t>(hs.money + purse, INT32_MAX));
     build.save = arcwood::HeroData(hs);

@@ -30,6 +30,7 @@ inline constexpr Purchases halfUpgrades{7, 7, 8, 7};
 /// A starting save and what it cost.
 struct HeroBuild {
     arcwood::HeroData save;
+    /// Purchases of each stat, on either upgrade page.
     Purchases bought;
     std::int64_t spent = 0;
 };
@@ -47,7 +48,9 @@ public:
     /// The new game after these purchases, paid for at the panels' prices.
     HeroBuild withPurchases(const Purchases& p);
     /// What a player buys with `coins`, always the cheapest upgrade next; the change stays in the purse.
-    HeroBuild boughtWith(std::int64_t coins);
+    /// On each of `visits` hub visits the all-stats page's price starts again at `combinedCost`
+    /// (0: the page is not used), so a late upgrade of health, strength or mana may come cheaper there.
+    HeroBuild boughtWith(std::int64_t coins, int visits = 0, std::int32_t combinedCost = 0);
 
 private:
     std::unique_ptr<platform::Launch> probe_;
