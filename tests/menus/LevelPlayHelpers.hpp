@@ -41,11 +41,13 @@ struct ScenePlay {
         stage.step();  // the level's first frame: its behaviours begin
         start();
     }
-    /// Every enemy of the wave gone, as if shot.
+    /// Every enemy of the wave gone, as if shot, and the coins in the arena gathered: the
+    /// "Level complete" card shows (within five seconds).
     void clearWave() {
         platform::Object& wave = stage.object("/Wave");
         for (int i = 0; i < wave.childCount(); ++i) stage.engine.destroy(wave.child(i));
         stage.step(2);
+        for (int frame = 0; frame < 300 && !shown("/Canvas/LevelComplete"); ++frame) stage.step();
     }
 };
 
