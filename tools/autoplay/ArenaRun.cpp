@@ -51,6 +51,13 @@ Watch watch(const platform::Engine& engine, const ArenaRunOptions& options) {
     return {arcwood::health::HP, stats ? stats->potionHP : 0, shown(engine, options.paths.deathScreen)};
 }
 
+// The level's count of enemies (on its last wave, once that wave is out) has shown what it shows
+// at the end.
+bool lastWaveGone(const platform::Engine& engine) {
+    const auto* counter = engine.findFirst<arcwood::enamycount>();
+    return counter && counter->levelComplet.isValid() && counter->levelComplet.get().activeInHierarchy();
+}
+
 }  // namespace
 
 platform::Json ArenaReport::toJson() const {
@@ -73,7 +80,6 @@ ArenaReport playArena(const ArenaRunOptions& options) {
     ArenaReport report;
     report.scene = options.scene;
     report.seed = options.seed;
-    const auto* counter = engine.findFirst<arcwood::enamycount>();
     std::optional<std::int32_t> moneyAtStart;
     Watch before;
     double clearedAt = 0.0;
@@ -93,8 +99,7 @@ ArenaReport playArena(const ArenaRunOptions& options) {
             if (before.dead && !now.dead) ++report.revives;
         }
         before = now;
-        if (!report.cleared && counter && counter->levelComplet.isValid() &&
-            counter->levelComplet.get().activeInHierarchy()) {
+        if (!report.cleared && lastWaveGone(engine)) {
             report.cleared = true;
             clearedAt = report.seconds;
         }

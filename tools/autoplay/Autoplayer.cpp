@@ -55,6 +55,12 @@ bool canTap(const platform::Engine& engine, const std::string& path) {
     return b && b->isLive() && b->interactable;
 }
 
+// The unit vector along `v`, or none for a vector too short to have a direction.
+Vec2 unit(Vec2 v) {
+    const float length = glm::length(v);
+    return length > 1e-4f ? v / length : Vec2(0.0f);
+}
+
 // A stick direction that only moves: one axis at a time, so the hero keeps its facing.
 Vec2 straight(Vec2 d) {
     if (glm::length(d) < 1e-3f) return Vec2(0.0f);
@@ -63,7 +69,7 @@ Vec2 straight(Vec2 d) {
 
 // A stick direction that turns the hero toward `d`: both axes held, as a diagonal push does.
 Vec2 turning(Vec2 d, float strength) {
-    Vec2 u = glm::normalize(d) * strength;
+    Vec2 u = unit(d) * strength;
     const float least = 0.15f * strength;
     if (std::abs(u.x) < least) u.x = u.x < 0 ? -least : least;
     if (std::abs(u.y) < least) u.y = u.y < 0 ? -least : least;
@@ -145,9 +151,9 @@ void Autoplayer::chooseWeapon(platform::Engine& engine, Moves& moves) {
 }
 
 Vec2 Autoplayer::clearOfWalls(platform::Engine& engine, const View& view, Vec2 direction) const {
-    if (glm::length(direction) < 1e-3f) return direction;
+    const Vec2 d = unit(direction);
+    if (d == Vec2(0.0f)) return d;
     const std::vector<platform::SlotId> ignore{view.hero->id()};
-    const Vec2 d = glm::normalize(direction);
     for (const Vec2 tried : {d, Vec2(-d.y, d.x) * circling_, Vec2(d.y, -d.x) * circling_, -d})
         if (!engine.physics().isBlocked(view.at, view.at + tried * 1.6f, ignore)) return tried;
     return d;
@@ -170,13 +176,13 @@ Vec2 Autoplayer::wanted(platform::Engine& engine, const View& view) {
         nextCircleFlip_ = frame_ + std::uniform_int_distribution<int>(90, 240)(random_);
     }
     if (view.target) {
-        const Vec2 to = glm::normalize(platform::Vec2(view.target->position()) - view.at);
+        const Vec2 to = unit(platform::Vec2(view.target->position()) - view.at);
         if (view.targetDistance > keepAway_ + 1.5f) push += to;
         push += Vec2(-to.y, to.x) * (0.4f * circling_);
     } else if (view.coin) {
-        push += glm::normalize(platform::Vec2(view.coin->position()) - view.at) * 2.0f;
+        push += unit(platform::Vec2(view.coin->position()) - view.at) * 2.0f;
     } else if (view.nearestAnywhere) {
-        push += glm::normalize(platform::Vec2(view.nearestAnywhere->position()) - view.at);
+        push += unit(platform::Vec2(view.nearestAnywhere->position()) - view.at);
     }
     return clearOfWalls(engine, view, push);
 }
@@ -185,7 +191,7 @@ void Autoplayer::fight(platform::Engine& engine, const View& view, Moves& moves)
     chooseWeapon(engine, moves);
     const Vec2 move = wanted(engine, view);
     if (view.target) {
-        const Vec2 to = glm::normalize(platform::Vec2(view.target->position()) - view.at);
+        const Vec2 to = unit(platform::Vec2(view.target->position()) - view.at);
         if (std::acos(std::clamp(glm::dot(to, view.facing), -1.0f, 1.0f)) > aimTolerance) {
             const Vec2 turn = turning(to, 0.4f);
             moves.horizontal = turn.x;
@@ -215,7 +221,7 @@ Moves Autoplayer::decide(platform::Engine& engine) {
     view.hero = engine.findWithTag("Player").isValid() ? &engine.findWithTag("Player").get() : nullptr;
     if (!view.hero) return moves;
     view.at = Vec2(view.hero->position());
-    view.facing = glm::normalize(Vec2(view.hero->up()));
+    view.facing = unit(Vec2(view.hero->up()));
     const auto* assist = engine.findFirst<arcwood::aimAssist>();
     const std::vector<std::string> kinds = assist ? assist->enemyKinds.items() : std::vector<std::string>{};
     const std::vector<platform::SlotId> ignore{view.hero->id()};
