@@ -86,6 +86,13 @@ double BalanceCell::clearRate() const {
     return static_cast<double>(n) / static_cast<double>(runs.size());
 }
 
+double BalanceCell::cleanClearRate() const {
+    if (runs.empty()) return 0.0;
+    const auto n =
+        std::count_if(runs.begin(), runs.end(), [](const ArenaReport& r) { return r.cleared && r.revives == 0; });
+    return static_cast<double>(n) / static_cast<double>(runs.size());
+}
+
 double BalanceCell::meanClearSeconds() const {
     std::vector<double> t;
     for (const ArenaReport& r : runs)
@@ -156,9 +163,10 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
 }
 
 void printBalanceTable(const BalanceResult& result, std::ostream& out) {
-    out << "| Arena | Build | Bought (H/S/Sp/M) | Cleared | Clear time (s) | Health lost | Potions | Revives | Coins | "
-           "Coins/hour | Hours to buy everything |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "| Arena | Build | Bought (H/S/Sp/M) | Cleared | Without a revive | Clear time (s) | Health lost | Potions "
+           "| "
+           "Revives | Coins | Coins/hour | Hours to buy everything |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     const double everything = static_cast<double>(result.upgradesCost + result.weaponsCost);
     for (const BalanceCell& c : result.cells) {
         double lost = 0.0, potions = 0.0, revives = 0.0;
@@ -171,9 +179,9 @@ void printBalanceTable(const BalanceResult& result, std::ostream& out) {
         const double rate = c.coinsPerHour();
         out << "| " << c.arena << " | " << buildName(c.build) << " | " << c.hero.bought.health << "/"
             << c.hero.bought.strength << "/" << c.hero.bought.speed << "/" << c.hero.bought.mana << " | "
-            << fixed(c.clearRate() * 100.0, 0) << " % | " << fixed(c.meanClearSeconds(), 1) << " | "
-            << fixed(lost / n, 0) << " | " << fixed(potions / n, 1) << " | " << fixed(revives / n, 1) << " | "
-            << fixed(c.meanCoins(), 0) << " | " << fixed(rate, 0) << " | "
+            << fixed(c.clearRate() * 100.0, 0) << " % | " << fixed(c.cleanClearRate() * 100.0, 0) << " % | "
+            << fixed(c.meanClearSeconds(), 1) << " | " << fixed(lost / n, 0) << " | " << fixed(potions / n, 1) << " | "
+            << fixed(revives / n, 1) << " | " << fixed(c.meanCoins(), 0) << " | " << fixed(rate, 0) << " | "
             << (rate > 0.0 ? fixed(everything / rate, 1) : std::string("-")) << " |\n";
     }
     out << "\nEverything: " << result.upgradesCost << " coins of upgrades (every stat to its maxed display on its own "

@@ -36,6 +36,8 @@ struct BalanceCell {
     std::vector<ArenaReport> runs;
 
     double clearRate() const;
+    /// The share of runs cleared without falling once.
+    double cleanClearRate() const;
     /// Mean clear time of the cleared runs; 0 when none cleared.
     double meanClearSeconds() const;
     double meanCoins() const;
