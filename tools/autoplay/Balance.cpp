@@ -184,6 +184,18 @@ void printBalanceTable(const BalanceResult& result, std::ostream& out) {
             << fixed(revives / n, 1) << " | " << fixed(c.meanCoins(), 0) << " | " << fixed(rate, 0) << " | "
             << (rate > 0.0 ? fixed(everything / rate, 1) : std::string("-")) << " |\n";
     }
+    double fight = 0.0, coins = 0.0;
+    std::int64_t lastSpent = 0;
+    for (const BalanceCell& c : result.cells)
+        if (c.build == BuildKind::Earned) {
+            double seconds = 0.0;
+            for (const ArenaReport& r : c.runs) seconds += r.seconds;
+            fight += seconds / std::max<double>(1.0, static_cast<double>(c.runs.size()));
+            coins += c.meanCoins();
+            lastSpent = c.hero.spent;
+        }
+    out << "\nThe campaign at the earned builds: " << fixed(fight / 60.0, 1) << " minutes of fighting, "
+        << fixed(coins, 0) << " coins; the last arena's earned build cost " << lastSpent << " coins.";
     out << "\nEverything: " << result.upgradesCost << " coins of upgrades (every stat to its maxed display on its own "
         << "panel) and " << result.weaponsCost << " of weapons; half the upgrades cost " << result.halfCost
         << ". Coins an hour count the fights' time only.\n";
