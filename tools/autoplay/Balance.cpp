@@ -203,7 +203,7 @@ void printBalanceTable(const BalanceResult& result, std::ostream& out) {
 
 void writePlotData(const BalanceResult& result, std::ostream& out) {
     out << "position arena";
-    for (BuildKind k : allBuilds) out << " \"" << buildName(k) << " clear %\" \"" << buildName(k) << " time\"";
+    for (BuildKind k : allBuilds) out << " \"" << buildName(k) << "\" \"" << buildName(k) << "\"";
     out << '\n';
     std::map<int, std::vector<const BalanceCell*>> byArena;
     std::vector<int> order;
@@ -214,7 +214,9 @@ void writePlotData(const BalanceResult& result, std::ostream& out) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         out << i + 1 << ' ' << order[i];
         for (const BalanceCell* c : byArena[order[i]])
-            out << ' ' << fixed(c->clearRate() * 100.0, 1) << ' ' << fixed(c->meanClearSeconds(), 2);
+            // gnuplot leaves out a time of no cleared run.
+            out << ' ' << fixed(c->cleanClearRate() * 100.0, 1) << ' '
+                << (c->clearRate() > 0.0 ? fixed(c->meanClearSeconds(), 2) : std::string("NaN"));
         out << '\n';
     }
 }

@@ -61,7 +61,8 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress);
 
 /// The table: clear rate and time per arena and build, coins an hour and the hours to buy everything.
 void printBalanceTable(const BalanceResult& result, std::ostream& out);
-/// One line per arena: index, then clear rate and mean clear time per build (gnuplot's data).
+/// One line per arena: its place and build index, then per build the share of runs cleared without
+/// a revive and the mean clear time (gnuplot's data).
 void writePlotData(const BalanceResult& result, std::ostream& out);
 
 platform::Json toJson(const BalanceResult& result);
