@@ -152,7 +152,7 @@ TEST(HubEconomy, EveryButtonOfAnOpenPanelIsReachableByTouchAndTheYardIsNot) {
 
 TEST(HubEconomy, ABoughtHouseEarnsAndStandsAgainWhenTheHubLoads) {
     Game g;
-    g.record().money = 20000;
+    g.record().money = 50000;
     g.click("/Yard/BuyHouse");
     EXPECT_EQ(g.copies("House"), 1);
     g.stage.step(9);
@@ -165,7 +165,7 @@ TEST(HubEconomy, ABoughtHouseEarnsAndStandsAgainWhenTheHubLoads) {
 
 TEST(HubEconomy, TheYardHasTwoHouseLotsAndOneMillLotAndAFullLotTakesNoMoney) {
     Game g;
-    g.record().money = 200000;
+    g.record().money = 300000;
     for (int i = 0; i < 3; ++i) g.click("/Yard/BuyHouse");
     for (int i = 0; i < 2; ++i) g.click("/Yard/BuyMill");
     EXPECT_EQ(g.copies("House"), 2);
