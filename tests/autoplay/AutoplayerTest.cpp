@@ -43,9 +43,13 @@ TEST(Autoplayer, DecidingChangesNothingInTheScene) {
     autoplay::Autoplayer player(pinnedSeed);
     int tapped = 0;
     for (int frame = 0; frame < 400; ++frame) {
-        const platform::Json before = platform::dumpState(run.engine);
+        // The menus' frames, then every sixteenth: a dump is slow, and the replay test covers the rest.
+        const bool check = frame < 8 || frame % 16 == 0;
+        const platform::Json before = check ? platform::dumpState(run.engine) : platform::Json();
         const autoplay::Moves moves = player.decide(run.engine);
-        ASSERT_EQ(before, platform::dumpState(run.engine)) << "frame " << frame;
+        if (check) {
+            ASSERT_EQ(before, platform::dumpState(run.engine)) << "frame " << frame;
+        }
         tapped += static_cast<int>(moves.taps.size());
         autoplay::applyMoves(run.engine, moves);
         run.runFrame(1.0 / 60.0);

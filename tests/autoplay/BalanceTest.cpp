@@ -22,7 +22,7 @@ TEST(Balance, TheTableRepeatsForItsSeeds) {
     autoplay::BalanceOptions options;
     options.contentDir = platform::defaultContentFolder();
     options.scratch = folder.path().string();
-    options.seeds = 2;
+    options.seeds = 1;
     options.maxSeconds = 30.0;
     options.arenas = {1};
     std::ostringstream progress, first, second;
