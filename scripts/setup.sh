@@ -16,6 +16,8 @@ packages=(
   help2man
   # The .deb's check.
   lintian
+  # The balance run's picture.
+  gnuplot-nox
 )
 # Node.js and npm run the browser test; a machine that has them from elsewhere keeps its own.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then packages+=(nodejs npm); fi

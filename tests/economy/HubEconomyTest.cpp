@@ -65,15 +65,15 @@ TEST(HubEconomy, TheFirstHealthUpgradeCostsTwentyFiveCoins) {
     EXPECT_EQ(g.stage.get<platform::TextLabel>(upgrades + "/EachStat/Health/Tier1/Buy").text, "36");
 }
 
-TEST(HubEconomy, TheAllStatsPageSharesOnePriceStartingAtThirty) {
+TEST(HubEconomy, TheAllStatsPageSharesOnePriceStartingAtFiveThousand) {
     Game g;
-    g.record().money = 100;
+    g.record().money = 6000;
     g.click("/Canvas/Upgrades");
     g.click(upgrades + "/AllTab");
     EXPECT_FALSE(g.shown(upgrades + "/EachStat"));
     g.click(upgrades + "/AllStats/Strength/Buy");
-    EXPECT_EQ(g.record().money, 70);
-    EXPECT_EQ(g.stage.get<platform::TextLabel>(upgrades + "/AllStats/Health/Buy").text, "75");
+    EXPECT_EQ(g.record().money, 1000);
+    EXPECT_EQ(g.stage.get<platform::TextLabel>(upgrades + "/AllStats/Health/Buy").text, "12500");
     EXPECT_EQ(g.plays(upgrades + "/Sounds/Confirm"), 0) << "this page is silent";
 }
 
@@ -152,7 +152,7 @@ TEST(HubEconomy, EveryButtonOfAnOpenPanelIsReachableByTouchAndTheYardIsNot) {
 
 TEST(HubEconomy, ABoughtHouseEarnsAndStandsAgainWhenTheHubLoads) {
     Game g;
-    g.record().money = 800;
+    g.record().money = 50000;
     g.click("/Yard/BuyHouse");
     EXPECT_EQ(g.copies("House"), 1);
     g.stage.step(9);
@@ -161,6 +161,24 @@ TEST(HubEconomy, ABoughtHouseEarnsAndStandsAgainWhenTheHubLoads) {
     g.stage.step();
     EXPECT_EQ(g.copies("House"), 1);
     EXPECT_EQ(g.copies("Mill"), 0);
+}
+
+TEST(HubEconomy, TheYardHasTwoHouseLotsAndOneMillLotAndAFullLotTakesNoMoney) {
+    Game g;
+    g.record().money = 300000;
+    for (int i = 0; i < 3; ++i) g.click("/Yard/BuyHouse");
+    for (int i = 0; i < 2; ++i) g.click("/Yard/BuyMill");
+    EXPECT_EQ(g.copies("House"), 2);
+    EXPECT_EQ(g.copies("Mill"), 1);
+    const std::int32_t before = g.record().money;
+    g.click("/Yard/BuyHouse");
+    EXPECT_EQ(g.record().money, before + 4) << "no house bought, and a full yard earns four coins a frame";
+    EXPECT_EQ(g.stage.get<platform::TextLabel>("/Yard/BuyHouse/Lots").text, "2 of 2 lots");
+    g.stage.engine.loadSceneNow(0);
+    g.stage.step();
+    g.click("/Canvas/StartCard");
+    EXPECT_FALSE(g.stage.get<platform::Button>("/Yard/BuyHouse").interactable) << "the lots stay built on";
+    EXPECT_EQ(g.copies("House"), 2);
 }
 
 TEST(LevelEconomy, ThePotionListSlowsTheArenaAndItsButtonsDrink) {
