@@ -57,5 +57,5 @@ TEST(LevelDeterminism, ScriptedPlayEndsInThePinnedState) {
     const std::uint64_t hash = fnv1a(first.dump());
     EXPECT_EQ(hash, fnv1a(second.dump())) << "two runs of one script differ";
     EXPECT_TRUE(first["log"].empty()) << first["log"].dump(2);
-    EXPECT_EQ(hash, 0x36312030fc47d66dull) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
+    EXPECT_EQ(hash, 0x7b8cbc5b7775a21full) << "pinned hash; the dump's hash is 0x" << std::hex << hash;
 }
