@@ -31,10 +31,11 @@ public:
 };
 
 /// The engine: owns the scene's objects and components, the services and the frame loop.
-/// One engine is current at a time; handles resolve through it.
+/// Handles resolve in the engine that made them. One engine is current at a time: the one running
+/// a frame, a scene load or a spawn, else the newest that lives; hooks reach it through engine().
 class Engine;
 namespace detail {
-/// The engine that hooks, handles and services use: the last one made that still lives.
+/// The engine that hooks and services use (see Engine::current).
 inline Engine* currentEngine = nullptr;
 }  // namespace detail
 
@@ -45,12 +46,28 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The current engine: the most recently constructed one still alive, whatever order the
-    /// others end in.
+    /// The current engine: the one running a frame, a scene load or a spawn; outside those the
+    /// most recently constructed one still alive, whatever order the others end in.
     static Engine& current() { return *detail::currentEngine; }
     static bool hasCurrent() { return detail::currentEngine != nullptr; }
+    /// The engine an object lives in.
+    static Engine& of(const Object& o);
+    /// Makes an engine current while it lives, then gives the place back to the one before
+    /// (if that one still lives).
+    class Running {
+    public:
+        explicit Running(Engine& e);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        std::uint32_t before_;
+    };
     /// This engine's serial, carried by every handle it makes; no two engines of a process share one.
     std::uint32_t serial() const { return slots_.serial; }
+    /// The slots this engine's handles resolve in.
+    const detail::SlotTables* slotTables() const { return &slots_; }
 
     Time time;
     Input input;

@@ -32,6 +32,8 @@ void Engine::runFrame(double unscaledSeconds) {
     // so the hero does not jump across the arena when the game comes back.
     constexpr double maxFrame = 1.0 / 3.0;
     const float unscaled = static_cast<float>(std::clamp(unscaledSeconds, 0.0, maxFrame));
+    // Hooks reach this engine through engine(), whichever engine is newest.
+    const Running running(*this);
     input.beginFrame();
     adverts.deliver(*this);
     runBegins();

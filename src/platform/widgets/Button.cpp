@@ -145,7 +145,7 @@ void Button::addListener(SlotId owner, std::function<void()> listener) {
 
 void Button::click() {
     if (!interactable || !isLive()) return;
-    Engine& e = Engine::current();
+    Engine& e = Engine::of(object());
     if (lastClickFrame_ == e.time.frameCount) return;
     lastClickFrame_ = e.time.frameCount;
     ++clicks_;
@@ -175,7 +175,7 @@ void Button::click() {
 }
 
 void Button::runAction(const ButtonCall& call, const std::vector<Json>& watchedBefore, std::size_t index) {
-    Engine& e = Engine::current();
+    Engine& e = Engine::of(object());
     try {
         if (call.onlyIfChanged && watchedValue(*call.onlyIfChanged) == watchedBefore[index]) return;
         switch (call.kind) {
