@@ -265,7 +265,7 @@ void Engine::reportHookError(const Behaviour& b, const char* hook, const std::ex
 }
 
 void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {
-    auto key = std::make_tuple(b.id().index, std::string(hook), std::string(what));
+    auto key = std::make_tuple(b.id().index, b.id().generation, std::string(hook), std::string(what));
     if (!reported_.insert(key).second) return;
     log.error(std::string(b.classInfo().name) + "." + hook + " on '" + b.object().path() + "': " + what);
 }

@@ -192,7 +192,8 @@ private:
     std::vector<SlotId> pendingDestroy_;
     std::vector<Delayed> delayed_;
     std::vector<PhysicsWorld::ContactEvent> spareEvents_;  // an emptied event list, its room kept
-    std::set<std::tuple<std::uint32_t, std::string, std::string>> reported_;
+    // Hook errors logged, by behaviour (slot and generation: a reused slot is another behaviour).
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::string, std::string>> reported_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<ProgressStore> progress_;
