@@ -92,7 +92,7 @@ public:
     explicit operator bool() const { return isValid(); }
     /// The target, or a missing-reference error.
     T& get() const {
-        // The id was made from a T (see Component::ref), so the cast is exact.
+        // Refs are made from a T's own id (refTo, a component field's codec), so the cast is exact.
         if (Component* c = detail::resolveComponent(id_)) return static_cast<T&>(*c);
         detail::throwMissing(T::className(), id_.isSet());
     }
