@@ -62,7 +62,7 @@ Json buttonsInPagePixels(const Attached& a) {
 }
 
 const char* answer(const Json& j) {
-    attached().answer = j.dump();
+    attached().answer = dumpText(j, -1);
     return attached().answer.c_str();
 }
 
