@@ -15,24 +15,31 @@ using testing_support::journal;
 
 namespace {
 
-// A ball under a parent falls through a trigger floor (contacts), a spawner makes a shot that destroys
-// itself, and a failing hook logs to its own engine; `p` marks the stage's labels, `height` tells
-// the two scenes apart.
+// The text with every `mark` in it made `value`.
+std::string filled(std::string text, const std::string& mark, const std::string& value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+// A ball under a parent falls through a trigger floor (contacts), a spawner makes a shot that
+// destroys itself, and a failing hook logs to its own engine; `p` marks the stage's labels,
+// `height` tells the two scenes apart.
 std::string scene(const std::string& p, int height) {
-    return R"({"objects": [
-      {"name": "Holder", "position": [0, )" + std::to_string(height) + R"(, 0], "children": [
+    const std::string text = R"({"objects": [
+      {"name": "Holder", "position": [0, $h, 0], "children": [
         {"name": "Ball", "components": {
-          "RigidBody": {}, "Collider": {"shape": "circle", "radius": 0.25},
-          "Recorder": {"label": ")" + p + R"(ball"}}}]},
+          "RigidBody": {}, "Collider": {"shape": "circle", "radius": 0.25}, "Recorder": {"label": "$pball"}}}]},
       {"name": "Floor", "position": [0, -2, 0], "components": {
-        "Collider": {"size": [10, 1], "isTrigger": true}, "Recorder": {"label": ")" + p + R"(floor"}}},
-      {"name": "Spawner", "components": {"Recorder": {"label": ")" + p + R"(spawner", "spawnOnTick": "shot"}}},
-      {"name": "Bad", "components": {"Recorder": {"label": ")" + p + R"(bad", "failInTick": true}}}
+        "Collider": {"size": [10, 1], "isTrigger": true}, "Recorder": {"label": "$pfloor"}}},
+      {"name": "Spawner", "components": {"Recorder": {"label": "$pspawner", "spawnOnTick": "shot"}}},
+      {"name": "Bad", "components": {"Recorder": {"label": "$pbad", "failInTick": true}}}
     ]})";
+    return filled(filled(text, "$p", p), "$h", std::to_string(height));
 }
 
 std::string templates(const std::string& p) {
-    return R"({"shot": {"components": {"Recorder": {"label": ")" + p + R"(shot", "destroySelfInTick": true}}}})";
+    return filled(R"({"shot": {"components": {"Recorder": {"label": "$pshot", "destroySelfInTick": true}}}})", "$p", p);
 }
 
 constexpr int frames = 90;
@@ -84,8 +91,8 @@ TEST(TwoEngines, AnOlderEngineBuildsAndResolvesItsOwnObjects) {
     platform::Object& ball = older.object("/Holder/Ball");
     EXPECT_EQ(ball.path(), "/Holder/Ball");
     EXPECT_EQ(&platform::Engine::of(ball), &older.engine);
-    const platform::ObjectRef shot =
-        older.engine.spawn(older.engine.content()->findTemplate("shot"), platform::Vec3(1.0f), platform::identityRotation());
+    const platform::ObjectRef shot = older.engine.spawn(older.engine.content()->findTemplate("shot"),
+                                                        platform::Vec3(1.0f), platform::identityRotation());
     EXPECT_EQ(&platform::Engine::of(*shot), &older.engine);
     EXPECT_EQ(newer.engine.findByPath("/" + shot->name), nullptr);
     EXPECT_EQ(&platform::Engine::current(), &newer.engine) << "the newest is current outside the older's calls";
