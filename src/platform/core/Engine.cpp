@@ -127,7 +127,7 @@ Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     if (info.isBehaviour && info.hasContactHooks) o.noteContactHearer(o.components_.size() - 1);
     if (info.isBehaviour) {
         behaviours_.push_back(id);
-        pendingBegins_.push_back(id);
+        pendingBegins_.push_back({behavioursMade_++, id});
         if (info.hasPhysicsTick) physicsTickers_.push_back(id);
         if (info.hasTick) tickers_.push_back(id);
         if (info.hasLateTick) lateTickers_.push_back(id);
@@ -163,6 +163,7 @@ void Engine::updateActivity(Object& o, bool parentActive) {
     const bool now = parentActive && o.activeSelf_;
     const bool changed = now != o.activeInHierarchy_;
     o.activeInHierarchy_ = now;
+    if (changed && now) objectWoken_ = true;
     if (changed)
         for (const auto& c : o.components_)
             if (c->enabled) c->onLiveChanged(now);
@@ -330,6 +331,7 @@ void Engine::compactBehaviours() {
     behavioursDirty_ = false;
     const auto gone = [this](SlotId id) { return resolveComponent(id) == nullptr; };
     for (auto* list : {&behaviours_, &physicsTickers_, &tickers_, &lateTickers_}) std::erase_if(*list, gone);
+    std::erase_if(dormantBegins_, [&](const PendingBegin& p) { return gone(p.id); });
 }
 
 }  // namespace platform

@@ -164,9 +164,16 @@ private:
         SlotId object;
         float remaining;
     };
+    // A behaviour whose begin has not run, with its place in the order behaviours were made.
+    struct PendingBegin {
+        std::uint64_t order;
+        SlotId id;
+    };
 
     void updateActivity(Object& o, bool parentActive);
     void runBegins();
+    std::vector<PendingBegin> takeWoken();
+    void wakeDuringPass(std::size_t& next, std::size_t& waiting, std::uint64_t current);
     template <class Hook>
     void runHook(const char* name, const std::vector<SlotId>& list, Hook hook);
     void runPhysicsSteps(float scaledDelta);
@@ -185,8 +192,12 @@ private:
     std::vector<std::uint32_t> freeComponents_;
     Slab<Object> objectStore_;  // cell index matches slots_.objects
     std::vector<SlotId> roots_;
-    std::vector<SlotId> behaviours_;     // creation order
-    std::vector<SlotId> pendingBegins_;  // behaviours whose begin has not run, creation order
+    std::vector<SlotId> behaviours_;           // creation order
+    std::vector<PendingBegin> pendingBegins_;  // creation order
+    // Those found on an inactive object: left out of the begin passes until an object goes live.
+    std::vector<PendingBegin> dormantBegins_;
+    std::uint64_t behavioursMade_ = 0;
+    bool objectWoken_ = false;  // an object went live since the dormant ones were looked at
     // The behaviours with their own version of each per-frame hook, creation order.
     std::vector<SlotId> physicsTickers_, tickers_, lateTickers_;
     std::vector<SlotId> pendingDestroy_;
