@@ -42,6 +42,9 @@ public:
     PhysicsWorld();
     ~PhysicsWorld();
 
+    /// Whether both numbers are finite and within ±limit (NaN fails both comparisons, so it is
+    /// refused with the infinities).
+    static bool isWithin(Vec2 v, float limit) { return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit; }
     /// Whether every number is finite and within ±limit. When not, the call that would hand it to
     /// Box2D fails instead: this logs one error naming the object and what was refused.
     bool accepts(const Object& o, const char* what, Vec2 value, float limit = largestValue) {
@@ -79,8 +82,6 @@ public:
 
 private:
     class Listener;
-    // NaN fails both comparisons, so it is refused with the infinities.
-    static bool isWithin(Vec2 v, float limit) { return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit; }
     bool refuse(const Object& o, const char* what, Vec2 value, float limit);
     /// A tracked body with what each step reads beside it, so the passes look nothing up.
     struct BodyProxy {

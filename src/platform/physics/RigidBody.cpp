@@ -29,6 +29,12 @@ b2BodyType toBox2d(const std::string& type) {
     if (type == "kinematic") return b2_kinematicBody;
     return b2_dynamicBody;
 }
+// Whether physics takes a value set by a behaviour; the body's world is looked up only to report
+// a refusal, since behaviours set velocities and forces every step.
+bool takes(const RigidBody& rb, const char* what, Vec2 v, float limit = PhysicsWorld::largestValue) {
+    return PhysicsWorld::isWithin(v, limit) || Engine::of(rb.object()).physics().accepts(rb, what, v, limit);
+}
+
 }  // namespace
 
 Vec2 RigidBody::velocity() const {
@@ -38,7 +44,7 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(Vec2 v) {
-    if (!Engine::of(object()).physics().accepts(*this, "the velocity", v)) return;
+    if (!takes(*this, "the velocity", v)) return;
     velocity_ = v;
     if (body_) {
         body_->SetLinearVelocity(b2Vec2(v.x, v.y));
@@ -47,7 +53,7 @@ void RigidBody::setVelocity(Vec2 v) {
 }
 
 void RigidBody::addForce(Vec2 f) {
-    if (!Engine::of(object()).physics().accepts(*this, "the force", f, PhysicsWorld::largestForce)) return;
+    if (!takes(*this, "the force", f, PhysicsWorld::largestForce)) return;
     pendingForce_ += f;
 }
 
