@@ -163,9 +163,10 @@ Options parse(int argc, char** argv) {
 }
 
 void writeDump(const platform::Json& dump, const std::string& file) {
-    const std::string text = dump.dump(2) + "\n";
+    const std::string text = platform::dumpText(dump, 2) + "\n";
     if (file == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+            throw std::runtime_error("cannot write the dump to standard output");
         return;
     }
     std::ofstream out(file, std::ios::binary);

@@ -103,3 +103,22 @@ function(arcwood_web_page target)
     COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DTEMPLATE=${src}/web/service-worker.js -P ${src}/web/service-worker.cmake)
   add_custom_target(${target}_page ALL DEPENDS ${copied} ${dir}/service-worker.js)
 endfunction()
+
+# The game for Node.js, headless only, on the machine's own file system: what web/test/dump-check.mjs
+# runs to compare the WebAssembly build's dumps with the desktop build's.
+function(arcwood_node_headless target)
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
+  target_link_libraries(${target} PRIVATE arcwood_game arcwood_frontend arcwood_platform arcwood_warnings)
+  # Built when asked for (scripts/web-test.sh), beside the build rather than in the page's folder.
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" EXCLUDE_FROM_ALL ON
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=node
+    -sNODERAWFS=1
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864
+    -sEXIT_RUNTIME=1
+    # Compiled at once from the file: this Emscripten would fetch it, which Node.js refuses for a path.
+    -sWASM_ASYNC_COMPILATION=0
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl-library-functions.json)
+endfunction()

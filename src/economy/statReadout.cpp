@@ -36,7 +36,7 @@ void statReadout::tick() {
 
 namespace platform {
 
-arcwood::ReadoutStat FieldCodec<arcwood::ReadoutStat>::load(const Json& j, LoadContext&) {
+arcwood::ReadoutStat FieldCodec<arcwood::ReadoutStat>::pack(const Json& j) {
     using arcwood::heroStats;
     static const std::array<arcwood::ReadoutStat, 4> stats{{{"health", &heroStats::health},
                                                             {"mana", &heroStats::mana},

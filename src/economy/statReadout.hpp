@@ -39,9 +39,10 @@ class statReadout : public platform::Behaviour {
 namespace platform {
 
 template <>
-struct FieldCodec<arcwood::ReadoutStat> {
+struct FieldCodec<arcwood::ReadoutStat> : PlainCodec<arcwood::ReadoutStat> {
     static std::string typeName() { return "stat"; }
-    static arcwood::ReadoutStat load(const Json& j, LoadContext&);
+    static arcwood::ReadoutStat pack(const Json& j);
+    static arcwood::ReadoutStat load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(const arcwood::ReadoutStat& s) { return s.name; }
 };
 

@@ -6,16 +6,9 @@ namespace arcwood {
 
 namespace {
 
-// Each partial result is rounded to a float before the next operation, so a compiler that would
-// fuse a product and a sum into one multiply-add (as phone CPUs offer) cannot change the damage.
-float rounded(float value) {
-    volatile float stored = value;
-    return stored;
-}
-
-float productThenSum(float added, float multiplier, float strangth) {
-    return rounded(rounded(added * multiplier) + strangth);
-}
+// Each product is rounded before the sum: the build turns off fused multiply-adds
+// (-ffp-contract=off), so the damage is the same on every processor.
+float productThenSum(float added, float multiplier, float strangth) { return added * multiplier + strangth; }
 
 }  // namespace
 
@@ -26,7 +19,7 @@ float iceDamage(float strangth) {
 }
 
 float electricDamage(float strangth) {
-    return rounded(rounded(wapenType::electricDamgeAdded + strangth) * wapenType::electricDamgeMilteblier);
+    return (wapenType::electricDamgeAdded + strangth) * wapenType::electricDamgeMilteblier;
 }
 
 float snakeElectricDamage(float strangth) {

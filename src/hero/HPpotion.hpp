@@ -1,21 +1,15 @@
 #pragma once
-#include "hero/heroStats.hpp"
-#include "platform/content/Describe.hpp"
-#include "platform/widgets/TextLabel.hpp"
+#include "hero/StockCounter.hpp"
 
 namespace arcwood {
 
 /// The health-potion stock on its label; holding "s" adds 1 a frame.
-class HPpotion : public platform::Behaviour {
+class HPpotion : public StockCounter<HPpotion> {
     ARCWOOD_COMPONENT(HPpotion);
 
-    platform::Ref<heroStats> hs;
-
-    void begin() override;
-    void tick() override;
-
-private:
-    platform::Ref<platform::TextLabel> text;
+    static constexpr std::int32_t heroStats::*stock = &heroStats::potionHP;
+    static constexpr const char* key = "s";
+    static constexpr std::int32_t step = 1;
 };
 
 }  // namespace arcwood

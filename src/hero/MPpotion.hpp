@@ -1,21 +1,15 @@
 #pragma once
-#include "hero/heroStats.hpp"
-#include "platform/content/Describe.hpp"
-#include "platform/widgets/TextLabel.hpp"
+#include "hero/StockCounter.hpp"
 
 namespace arcwood {
 
 /// The mana-potion stock on its label; holding "a" adds 1 a frame.
-class MPpotion : public platform::Behaviour {
+class MPpotion : public StockCounter<MPpotion> {
     ARCWOOD_COMPONENT(MPpotion);
 
-    platform::Ref<heroStats> hs;
-
-    void begin() override;
-    void tick() override;
-
-private:
-    platform::Ref<platform::TextLabel> text;
+    static constexpr std::int32_t heroStats::*stock = &heroStats::potionMP;
+    static constexpr const char* key = "a";
+    static constexpr std::int32_t step = 1;
 };
 
 }  // namespace arcwood

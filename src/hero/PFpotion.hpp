@@ -1,21 +1,15 @@
 #pragma once
-#include "hero/heroStats.hpp"
-#include "platform/content/Describe.hpp"
-#include "platform/widgets/TextLabel.hpp"
+#include "hero/StockCounter.hpp"
 
 namespace arcwood {
 
 /// The cure-potion stock on its label; holding "s" adds 1 a frame.
-class PFpotion : public platform::Behaviour {
+class PFpotion : public StockCounter<PFpotion> {
     ARCWOOD_COMPONENT(PFpotion);
 
-    platform::Ref<heroStats> hs;
-
-    void begin() override;
-    void tick() override;
-
-private:
-    platform::Ref<platform::TextLabel> text;
+    static constexpr std::int32_t heroStats::*stock = &heroStats::potionPF;
+    static constexpr const char* key = "s";
+    static constexpr std::int32_t step = 1;
 };
 
 }  // namespace arcwood

@@ -1,21 +1,15 @@
 #pragma once
-#include "hero/heroStats.hpp"
-#include "platform/content/Describe.hpp"
-#include "platform/widgets/TextLabel.hpp"
+#include "hero/StockCounter.hpp"
 
 namespace arcwood {
 
 /// The jem balance on its label; holding "s" adds 50 a frame.
-class jems : public platform::Behaviour {
+class jems : public StockCounter<jems> {
     ARCWOOD_COMPONENT(jems);
 
-    platform::Ref<heroStats> hs;
-
-    void begin() override;
-    void tick() override;
-
-private:
-    platform::Ref<platform::TextLabel> text;
+    static constexpr std::int32_t heroStats::*stock = &heroStats::jem;
+    static constexpr const char* key = "s";
+    static constexpr std::int32_t step = 50;
 };
 
 }  // namespace arcwood

@@ -1,21 +1,15 @@
 #pragma once
-#include "hero/heroStats.hpp"
-#include "platform/content/Describe.hpp"
-#include "platform/widgets/TextLabel.hpp"
+#include "hero/StockCounter.hpp"
 
 namespace arcwood {
 
 /// The money balance on its label; holding "a" adds 200 a frame.
-class money : public platform::Behaviour {
+class money : public StockCounter<money> {
     ARCWOOD_COMPONENT(money);
 
-    platform::Ref<heroStats> hs;
-
-    void begin() override;
-    void tick() override;
-
-private:
-    platform::Ref<platform::TextLabel> text;
+    static constexpr std::int32_t heroStats::*stock = &heroStats::money;
+    static constexpr const char* key = "a";
+    static constexpr std::int32_t step = 200;
 };
 
 }  // namespace arcwood

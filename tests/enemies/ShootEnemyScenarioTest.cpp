@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.hpp"
 #include "enemies/enamyHit.hpp"
 #include "enemies/respwon.hpp"
 #include "hero/health.hpp"
@@ -118,8 +119,8 @@ TEST(ShootEnemyScenario, SimulatorDumpShowsTheSameStory) {
     options.frames = frames;
     options.contentDir = ARCWOOD_SOURCE_CONTENT;
     options.scriptFile = std::string(ARCWOOD_SOURCE_CONTENT) + "/scripts/shoot-enamyHit.json";
-    platform::Stage scratch("{}");  // a temporary data folder for the run
-    options.dataDir = scratch.useTemporaryDataFolder();
+    const TempFolder data{"arcwood-shoot-scenario"};
+    options.dataDir = data.path().string();
     const platform::Json dump = platform::runHeadless(options);
     ASSERT_TRUE(dump.contains("snapshots"));
     const platform::Json& first = dump["snapshots"].front();

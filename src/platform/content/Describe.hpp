@@ -166,11 +166,10 @@ private:
             static_cast<C&>(c).*member = FieldCodec<T>::load(j, ctx);
         };
         f.save = [member](const Component& c) { return FieldCodec<T>::save(static_cast<const C&>(c).*member); };
+        // Every field is checked and decoded when its content loads, a template's too.
+        static_assert(PackedCodec<T>, "a field's codec packs its values (see FieldCodec)");
         f.pack = [member](const Json& j) -> std::shared_ptr<const PackedValue> {
-            if constexpr (PackedCodec<T>)
-                return std::make_shared<PackedMember<T>>(member, FieldCodec<T>::pack(j));
-            else
-                return std::make_shared<JsonMember<T>>(member, j);
+            return std::make_shared<PackedMember<T>>(member, FieldCodec<T>::pack(j));
         };
         return f;
     }
@@ -188,20 +187,6 @@ private:
     private:
         T C::*member_;
         typename FieldCodec<T>::Packed value_;
-    };
-    // A value of a type whose codec reads only from content text: it is read as each copy is built.
-    template <class T>
-    class JsonMember final : public PackedValue {
-    public:
-        JsonMember(T C::*member, Json value) : member_(member), value_(std::move(value)) {}
-        void apply(Component& c, LoadContext& ctx) const override {
-            static_cast<C&>(c).*member_ = FieldCodec<T>::load(value_, ctx);
-        }
-        void applyDraft(Component&) const override {}
-
-    private:
-        T C::*member_;
-        Json value_;
     };
     ClassInfo& info_;
 };

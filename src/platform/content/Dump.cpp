@@ -59,4 +59,8 @@ Json dumpState(const Engine& engine) {
     return j;
 }
 
+std::string dumpText(const Json& dump, int indent) {
+    return dump.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace platform

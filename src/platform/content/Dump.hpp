@@ -13,4 +13,9 @@ Json dumpState(const Engine& engine);
 /// One object (without its children) as it appears in the dump.
 Json dumpObject(const Object& o);
 
+/// A dump as text (indented by `indent`, or on one line when negative). A byte that is not
+/// UTF-8 (a log line cut inside a character, a name from a file) is written as U+FFFD, so the
+/// text is always written.
+std::string dumpText(const Json& dump, int indent);
+
 }  // namespace platform

@@ -30,8 +30,8 @@ bool registerRecordKind(std::string folder, std::function<void(const RecordDesc&
 /// The record at a content path in the current engine's content; raises ContentError when there is none.
 const RecordDesc& findRecord(const std::string& path);
 
-/// A configured reference to a content record of type T, read into T when the field is loaded.
-/// Records are immutable: copies share one value.
+/// A configured reference to a content record of type T, read into T by its path each time an
+/// object holding it is built. Records are immutable: copies of one Record share its value.
 template <class T>
 class Record {
 public:

@@ -22,7 +22,33 @@ void Engine::makeCurrent(Engine* e) {
     detail::currentSlots = e ? &e->slots_ : nullptr;
 }
 
+static Engine* liveEngine(std::uint32_t serial) {
+    for (Engine* e : liveEngines())
+        if (e->serial() == serial) return e;
+    return nullptr;
+}
+
+Engine& Engine::of(const Object& o) {
+    Engine* current = detail::currentEngine;
+    if (current && current->serial() == o.id().engine) return *current;
+    // An object exists only while its engine lives.
+    return *liveEngine(o.id().engine);
+}
+
+Engine::Running::Running(Engine& e) : before_(hasCurrent() ? current().serial() : 0) { makeCurrent(&e); }
+
+Engine::Running::~Running() {
+    Engine* before = liveEngine(before_);
+    if (!before && !liveEngines().empty()) before = liveEngines().back();
+    makeCurrent(before);
+}
+
 namespace detail {
+const SlotTables* slotsOf(std::uint32_t serial) {
+    Engine* e = liveEngine(serial);
+    return e ? e->slotTables() : nullptr;
+}
+
 void throwMissing(std::string_view what, bool wasSet) {
     if (wasSet)
         throw MissingReferenceError("The " + std::string(what) + " has been destroyed but is still being accessed.");
@@ -37,13 +63,13 @@ Engine::Engine() : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_
 }
 
 Engine::~Engine() {
-    // The scene is cleared with this engine current, so its own handles resolve while it ends.
-    makeCurrent(this);
+    // The scene is cleared with this engine current, so its hooks see it while it ends; the one
+    // current before (or else the newest) is current after.
+    const Running running(*this);
     clearScene();
     physics_.reset();
     auto& live = liveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
-    makeCurrent(live.empty() ? nullptr : live.back());
 }
 
 ProgressStore& Engine::progress() {
@@ -103,7 +129,7 @@ Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     if (info.isBehaviour && info.hasContactHooks) o.noteContactHearer(o.components_.size() - 1);
     if (info.isBehaviour) {
         behaviours_.push_back(id);
-        pendingBegins_.push_back(id);
+        pendingBegins_.push_back({behavioursMade_++, id});
         if (info.hasPhysicsTick) physicsTickers_.push_back(id);
         if (info.hasTick) tickers_.push_back(id);
         if (info.hasLateTick) lateTickers_.push_back(id);
@@ -139,6 +165,7 @@ void Engine::updateActivity(Object& o, bool parentActive) {
     const bool now = parentActive && o.activeSelf_;
     const bool changed = now != o.activeInHierarchy_;
     o.activeInHierarchy_ = now;
+    if (changed && now) objectWoken_ = true;
     if (changed)
         for (const auto& c : o.components_)
             if (c->enabled) c->onLiveChanged(now);
@@ -182,11 +209,13 @@ Object* Engine::findByPath(std::string_view path) const {
 }
 
 ObjectRef Engine::spawn(const Template& t, Vec3 position, Quat rotation) {
+    const Running running(*this);
     Object& o = content_->instantiate(*this, t, ObjectRef{}, &position, &rotation);
     return o.ref();
 }
 
 ObjectRef Engine::spawn(const Template& t, Object& parent) {
+    const Running running(*this);
     Object& o = content_->instantiate(*this, t, parent.ref(), nullptr, nullptr);
     return o.ref();
 }
@@ -205,6 +234,7 @@ void Engine::setContent(std::shared_ptr<Content> content) { content_ = std::move
 void Engine::requestSceneLoad(int buildIndex) { pendingScene_ = buildIndex; }
 
 void Engine::clearScene() {
+    const Running running(*this);
     std::vector<SlotId> all(roots_.begin(), roots_.end());
     for (SlotId id : all)
         if (Object* o = resolveObject(id)) destroy(*o);
@@ -215,6 +245,7 @@ void Engine::clearScene() {
 }
 
 void Engine::loadSceneNow(int buildIndex) {
+    const Running running(*this);
     // The new scene is built beside the old one, inactive; bad content raises and leaves the old scene.
     auto prepared = content_->prepareScene(buildIndex);
     const std::vector<SlotId> old = roots_;
@@ -237,7 +268,7 @@ void Engine::reportHookError(const Behaviour& b, const char* hook, const std::ex
 }
 
 void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {
-    auto key = std::make_tuple(b.id().index, std::string(hook), std::string(what));
+    auto key = std::make_tuple(b.id().index, b.id().generation, std::string(hook), std::string(what));
     if (!reported_.insert(key).second) return;
     log.error(std::string(b.classInfo().name) + "." + hook + " on '" + b.object().path() + "': " + what);
 }
@@ -302,6 +333,7 @@ void Engine::compactBehaviours() {
     behavioursDirty_ = false;
     const auto gone = [this](SlotId id) { return resolveComponent(id) == nullptr; };
     for (auto* list : {&behaviours_, &physicsTickers_, &tickers_, &lateTickers_}) std::erase_if(*list, gone);
+    std::erase_if(dormantBegins_, [&](const PendingBegin& p) { return gone(p.id); });
 }
 
 }  // namespace platform

@@ -31,10 +31,11 @@ public:
 };
 
 /// The engine: owns the scene's objects and components, the services and the frame loop.
-/// One engine is current at a time; handles resolve through it.
+/// Handles resolve in the engine that made them. One engine is current at a time: the one running
+/// a frame, a scene load or a spawn, else the newest that lives; hooks reach it through engine().
 class Engine;
 namespace detail {
-/// The engine that hooks, handles and services use: the last one made that still lives.
+/// The engine that hooks and services use (see Engine::current).
 inline Engine* currentEngine = nullptr;
 }  // namespace detail
 
@@ -45,12 +46,28 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The current engine: the most recently constructed one still alive, whatever order the
-    /// others end in.
+    /// The current engine: the one running a frame, a scene load or a spawn; outside those the
+    /// most recently constructed one still alive, whatever order the others end in.
     static Engine& current() { return *detail::currentEngine; }
     static bool hasCurrent() { return detail::currentEngine != nullptr; }
+    /// The engine an object lives in.
+    static Engine& of(const Object& o);
+    /// Makes an engine current while it lives, then gives the place back to the one before
+    /// (if that one still lives).
+    class Running {
+    public:
+        explicit Running(Engine& e);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        std::uint32_t before_;
+    };
     /// This engine's serial, carried by every handle it makes; no two engines of a process share one.
     std::uint32_t serial() const { return slots_.serial; }
+    /// The slots this engine's handles resolve in.
+    const detail::SlotTables* slotTables() const { return &slots_; }
 
     Time time;
     Input input;
@@ -150,9 +167,16 @@ private:
         SlotId object;
         float remaining;
     };
+    // A behaviour whose begin has not run, with its place in the order behaviours were made.
+    struct PendingBegin {
+        std::uint64_t order;
+        SlotId id;
+    };
 
     void updateActivity(Object& o, bool parentActive);
     void runBegins();
+    std::vector<PendingBegin> takeWoken();
+    void wakeDuringPass(std::size_t& next, std::size_t& waiting, std::uint64_t current);
     template <class Hook>
     void runHook(const char* name, const std::vector<SlotId>& list, Hook hook);
     void runPhysicsSteps(float scaledDelta);
@@ -171,14 +195,19 @@ private:
     std::vector<std::uint32_t> freeComponents_;
     Slab<Object> objectStore_;  // cell index matches slots_.objects
     std::vector<SlotId> roots_;
-    std::vector<SlotId> behaviours_;     // creation order
-    std::vector<SlotId> pendingBegins_;  // behaviours whose begin has not run, creation order
+    std::vector<SlotId> behaviours_;           // creation order
+    std::vector<PendingBegin> pendingBegins_;  // creation order
+    // Those found on an inactive object: left out of the begin passes until an object goes live.
+    std::vector<PendingBegin> dormantBegins_;
+    std::uint64_t behavioursMade_ = 0;
+    bool objectWoken_ = false;  // an object went live since the dormant ones were looked at
     // The behaviours with their own version of each per-frame hook, creation order.
     std::vector<SlotId> physicsTickers_, tickers_, lateTickers_;
     std::vector<SlotId> pendingDestroy_;
     std::vector<Delayed> delayed_;
     std::vector<PhysicsWorld::ContactEvent> spareEvents_;  // an emptied event list, its room kept
-    std::set<std::tuple<std::uint32_t, std::string, std::string>> reported_;
+    // Hook errors logged, by behaviour (slot and generation: a reused slot is another behaviour).
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::string, std::string>> reported_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<ProgressStore> progress_;

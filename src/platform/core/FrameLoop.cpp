@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "platform/physics/PhysicsWorld.hpp"
 
@@ -32,6 +33,8 @@ void Engine::runFrame(double unscaledSeconds) {
     // so the hero does not jump across the arena when the game comes back.
     constexpr double maxFrame = 1.0 / 3.0;
     const float unscaled = static_cast<float>(std::clamp(unscaledSeconds, 0.0, maxFrame));
+    // Hooks reach this engine through engine(), whichever engine is newest.
+    const Running running(*this);
     input.beginFrame();
     adverts.deliver(*this);
     runBegins();
@@ -76,18 +79,71 @@ void Engine::runHook(const char* name, const std::vector<SlotId>& list, Hook hoo
     }
 }
 
+namespace {
+template <class Entry>
+std::vector<Entry> merged(typename std::vector<Entry>::const_iterator a,
+                          typename std::vector<Entry>::const_iterator aEnd, const std::vector<Entry>& b) {
+    std::vector<Entry> out;
+    out.reserve(static_cast<std::size_t>(aEnd - a) + b.size());
+    std::merge(a, aEnd, b.begin(), b.end(), std::back_inserter(out),
+               [](const Entry& x, const Entry& y) { return x.order < y.order; });
+    return out;
+}
+}  // namespace
+
+std::vector<Engine::PendingBegin> Engine::takeWoken() {
+    objectWoken_ = false;
+    std::vector<PendingBegin> woken;
+    std::erase_if(dormantBegins_, [&](const PendingBegin& p) {
+        Component* c = resolveComponent(p.id);
+        if (!c) return true;
+        if (!c->object().activeInHierarchy()) return false;
+        woken.push_back(p);
+        return true;
+    });
+    std::sort(woken.begin(), woken.end(),
+              [](const PendingBegin& x, const PendingBegin& y) { return x.order < y.order; });
+    return woken;
+}
+
+void Engine::wakeDuringPass(std::size_t& next, std::size_t& waiting, std::uint64_t current) {
+    // As if they had waited in the list all along: those made after the one that just began join
+    // this pass, the others the next one.
+    const std::vector<PendingBegin> woken = takeWoken();
+    const auto split =
+        std::find_if(woken.begin(), woken.end(), [&](const PendingBegin& p) { return p.order > current; });
+    const std::vector<PendingBegin> earlier(woken.begin(), split), later(split, woken.end());
+    std::vector<PendingBegin> list = merged<PendingBegin>(
+        pendingBegins_.cbegin(), pendingBegins_.cbegin() + static_cast<std::ptrdiff_t>(waiting), earlier);
+    waiting = list.size();
+    const std::vector<PendingBegin> rest =
+        merged<PendingBegin>(pendingBegins_.cbegin() + static_cast<std::ptrdiff_t>(next), pendingBegins_.cend(), later);
+    list.insert(list.end(), rest.begin(), rest.end());
+    pendingBegins_ = std::move(list);
+    next = waiting;
+}
+
 void Engine::runBegins() {
+    if (objectWoken_ && !dormantBegins_.empty()) {
+        const std::vector<PendingBegin> woken = takeWoken();
+        pendingBegins_ = merged<PendingBegin>(pendingBegins_.cbegin(), pendingBegins_.cend(), woken);
+    }
+    objectWoken_ = false;
     // Behaviours spawned by a begin begin in the same pass: the size is re-read every turn. One
-    // that is not live yet keeps its place in the list and begins in a later pass.
+    // on an inactive object waits aside until an object goes live; a disabled one keeps its
+    // place in the list and begins in a later pass.
     std::size_t waiting = 0;
-    for (std::size_t i = 0; i < pendingBegins_.size(); ++i) {
-        const SlotId id = pendingBegins_[i];
-        Component* c = resolveComponent(id);
+    for (std::size_t i = 0; i < pendingBegins_.size();) {
+        const PendingBegin entry = pendingBegins_[i++];
+        Component* c = resolveComponent(entry.id);
         if (!c) continue;  // removed before it began
         auto& b = static_cast<Behaviour&>(*c);
         if (b.begun_) continue;
         if (!b.isLive()) {
-            pendingBegins_[waiting++] = id;
+            if (b.object().activeInHierarchy())
+                pendingBegins_[waiting++] = entry;
+            else
+                dormantBegins_.push_back(entry);
             continue;
         }
         b.begun_ = true;
@@ -96,6 +152,8 @@ void Engine::runBegins() {
         } catch (const std::exception& e) {
             reportHookError(b, "begin", e);
         }
+        if (objectWoken_ && !dormantBegins_.empty()) wakeDuringPass(i, waiting, entry.order);
+        objectWoken_ = false;
     }
     pendingBegins_.resize(waiting);
 }

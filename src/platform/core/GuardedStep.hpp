@@ -11,7 +11,7 @@ void runGuardedStep(const Behaviour& self, const char* hook, Step step) {
     try {
         step();
     } catch (const MissingReferenceError& e) {
-        engine().reportHookError(self, hook, e.what());
+        Engine::of(self.object()).reportHookError(self, hook, e.what());
     }
 }
 

@@ -25,13 +25,20 @@ struct Slot {
     void* item = nullptr;  // an Object* or a Component*, by table
     std::uint32_t generation = 1;
 };
-/// An engine's slots, by index; handles resolve in the current engine's tables.
+/// An engine's slots, by index; a handle resolves in the tables of the engine that made it.
 struct SlotTables {
     std::vector<Slot> objects, components;
     std::uint32_t serial = 0;
 };
-/// The current engine's tables, or null when no engine lives (set by Engine).
+/// The current engine's tables, or null when no engine lives (set by Engine): most handles are
+/// the current engine's, so they are looked for there first.
 inline const SlotTables* currentSlots = nullptr;
+/// The tables of the live engine with this serial, or null (defined beside Engine).
+const SlotTables* slotsOf(std::uint32_t serial);
+inline const SlotTables* tablesFor(std::uint32_t serial) {
+    const SlotTables* t = currentSlots;
+    return t && t->serial == serial ? t : slotsOf(serial);
+}
 
 /// The item in `table` that `id` names, if the slot still holds the generation it was made for.
 inline void* resolveIn(const std::vector<Slot>& table, std::uint32_t serial, SlotId id) {
@@ -40,11 +47,11 @@ inline void* resolveIn(const std::vector<Slot>& table, std::uint32_t serial, Slo
     return s.generation == id.generation ? s.item : nullptr;
 }
 inline Object* resolveObject(SlotId id) {
-    const SlotTables* t = currentSlots;
+    const SlotTables* t = tablesFor(id.engine);
     return t ? static_cast<Object*>(resolveIn(t->objects, t->serial, id)) : nullptr;
 }
 inline Component* resolveComponent(SlotId id) {
-    const SlotTables* t = currentSlots;
+    const SlotTables* t = tablesFor(id.engine);
     return t ? static_cast<Component*>(resolveIn(t->components, t->serial, id)) : nullptr;
 }
 [[noreturn]] void throwMissing(std::string_view what, bool wasSet);
@@ -85,7 +92,7 @@ public:
     explicit operator bool() const { return isValid(); }
     /// The target, or a missing-reference error.
     T& get() const {
-        // The id was made from a T (see Component::ref), so the cast is exact.
+        // Refs are made from a T's own id (refTo, a component field's codec), so the cast is exact.
         if (Component* c = detail::resolveComponent(id_)) return static_cast<T&>(*c);
         detail::throwMissing(T::className(), id_.isSet());
     }

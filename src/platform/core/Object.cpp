@@ -9,7 +9,7 @@ namespace platform {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::current().onActivityChanged(*this);
+    Engine::of(*this).onActivityChanged(*this);
 }
 
 void Object::noteContactHearer(std::size_t index) {
@@ -132,7 +132,7 @@ Object& Object::child(int index) const {
 void Object::setParent(ObjectRef newParent, bool keepWorld) {
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
-    Engine& e = Engine::current();
+    Engine& e = Engine::of(*this);
     e.reparent(*this, newParent);
     if (keepWorld) {
         setPosition(worldPos);

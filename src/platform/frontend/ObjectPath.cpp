@@ -52,7 +52,7 @@ Object* childNamed(const Engine& e, const std::vector<SlotId>& level, const std:
 }  // namespace
 
 std::string pathOf(const Object& o) {
-    const Engine& e = Engine::current();
+    const Engine& e = Engine::of(o);
     std::vector<std::string> parts{segment(o, e)};
     for (Object* p = o.parent().tryGet(); p; p = p->parent().tryGet()) parts.push_back(segment(*p, e));
     std::string path;

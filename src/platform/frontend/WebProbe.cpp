@@ -62,7 +62,7 @@ Json inPagePixels(const Attached& a, const std::vector<std::pair<SlotId, Rect>>&
 }
 
 const char* answer(const Json& j) {
-    attached().answer = j.dump();
+    attached().answer = dumpText(j, -1);
     return attached().answer.c_str();
 }
 

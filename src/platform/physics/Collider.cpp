@@ -30,7 +30,7 @@ void Collider::attach() {
     if (rb && !rb->body()) return;  // the body attaches its colliders when it is created
     const Vec3 scale = o.lossyScale();
     const Vec2 s(std::fabs(scale.x), std::fabs(scale.y));
-    PhysicsWorld& w = Engine::current().physics();
+    PhysicsWorld& w = Engine::of(o).physics();
     // Scaled, a shape may still grow past what Box2D's mass computation holds.
     const float extent = shape == "circle" ? radius * std::max(s.x, s.y) : std::max(size.x * s.x, size.y * s.y);
     if (!w.accepts(o, "the collider's size", extent) || !w.accepts(o, "the collider's offset", offset * s) ||

@@ -99,64 +99,76 @@ bool PhysicsWorld::refuse(const Object& o, const char* what, Vec2 value, float l
                   static_cast<double>(value.y));
     std::string message = "physics on '" + o.path() + "' refused " + what + " " + shownValue +
                           ": not a finite number within " + std::to_string(static_cast<long long>(limit));
-    if (refused_.insert(message).second) Engine::current().log.error(std::move(message));
+    if (refused_.insert(message).second) Engine::of(o).log.error(std::move(message));
     return false;
 }
 
-void PhysicsWorld::track(RigidBody* body) { tracked_.push_back(body); }
+void PhysicsWorld::track(RigidBody& body, Object& o) {
+    body.proxyIndex = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.push_back({&body, body.body(), &o});
+}
 
-void PhysicsWorld::untrack(RigidBody* body) {
-    auto it = std::find(tracked_.begin(), tracked_.end(), body);
-    if (it == tracked_.end()) return;
-    // Order is kept so that runs repeat; removal is rare next to stepping.
-    tracked_.erase(it);
+void PhysicsWorld::untrack(RigidBody& body) {
+    if (body.proxyIndex >= bodies_.size() || bodies_[body.proxyIndex].rigid != &body) return;
+    bodies_[body.proxyIndex].rigid = nullptr;
+    ++removedBodies_;
+}
+
+void PhysicsWorld::compactBodies() {
+    if (removedBodies_ == 0) return;
+    std::erase_if(bodies_, [](const BodyProxy& p) { return p.rigid == nullptr; });
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i].rigid->proxyIndex = static_cast<std::uint32_t>(i);
+    removedBodies_ = 0;
 }
 
 void PhysicsWorld::pushTeleports() {
-    for (RigidBody* rb : tracked_) {
-        Object& o = rb->object();
-        if (o.transformVersion() != rb->syncedVersion) {
-            const Vec3 p = o.position();
+    for (const BodyProxy& p : bodies_) {
+        RigidBody& rb = *p.rigid;
+        Object& o = *p.object;
+        if (o.transformVersion() != rb.syncedVersion) {
+            const Vec3 at = o.position();
             const float angle = glm::radians(zAngleDegrees(o.rotation()));
-            if (accepts(o, "the position", Vec2(p)) && accepts(o, "the angle", angle)) {
-                rb->body()->SetTransform(b2Vec2(p.x, p.y), angle);
-                rb->body()->SetAwake(true);
-                rb->syncedAngle = angle;
+            if (accepts(o, "the position", Vec2(at)) && accepts(o, "the angle", angle)) {
+                p.body->SetTransform(b2Vec2(at.x, at.y), angle);
+                p.body->SetAwake(true);
+                rb.syncedAngle = angle;
             } else {
                 // The refused move is undone: the object goes back to where its body is.
-                const b2Vec2 at = rb->body()->GetPosition();
-                o.setPosition(Vec3(at.x, at.y, std::isfinite(p.z) ? p.z : 0.0f));
-                o.setRotation(rotationAboutZ(glm::degrees(rb->body()->GetAngle())));
+                const b2Vec2 was = p.body->GetPosition();
+                o.setPosition(Vec3(was.x, was.y, std::isfinite(at.z) ? at.z : 0.0f));
+                o.setRotation(rotationAboutZ(glm::degrees(p.body->GetAngle())));
             }
-            rb->syncedVersion = o.transformVersion();
+            rb.syncedVersion = o.transformVersion();
         }
-        if (!rb->hidden) rb->pushVelocity();
-        rb->applyPendingForce();
-        rb->stepStart = Vec2(rb->body()->GetPosition().x, rb->body()->GetPosition().y);
+        if (!rb.hidden) rb.pushVelocity(*this);
+        rb.applyPendingForce(*this);
+        rb.stepStart = Vec2(p.body->GetPosition().x, p.body->GetPosition().y);
     }
 }
 
 void PhysicsWorld::pullPositions() {
-    for (RigidBody* rb : tracked_) {
-        b2Body* body = rb->body();
-        if (!rb->hidden) rb->pullVelocity();
-        if (body->GetType() == b2_staticBody || rb->hidden || !body->IsAwake()) continue;
-        Object& o = rb->object();
-        const b2Vec2 p = body->GetPosition();
+    for (const BodyProxy& p : bodies_) {
+        RigidBody& rb = *p.rigid;
+        b2Body* body = p.body;
+        if (!rb.hidden) rb.pullVelocity();
+        if (body->GetType() == b2_staticBody || rb.hidden || !body->IsAwake()) continue;
+        Object& o = *p.object;
+        const b2Vec2 at = body->GetPosition();
         const Vec3 world = o.position();
-        if (p.x != world.x || p.y != world.y) o.setPosition(Vec3(p.x, p.y, world.z));
+        if (at.x != world.x || at.y != world.y) o.setPosition(Vec3(at.x, at.y, world.z));
         const float angle = body->GetAngle();
         // Only a turn made by physics is written back, so a tilt set by a behaviour survives.
-        if (angle != rb->syncedAngle) {
+        if (angle != rb.syncedAngle) {
             const Quat q = rotationAboutZ(glm::degrees(angle));
             o.setRotation(q);
-            rb->syncedAngle = angle;
+            rb.syncedAngle = angle;
         }
-        rb->syncedVersion = o.transformVersion();
+        rb.syncedVersion = o.transformVersion();
     }
 }
 
 void PhysicsWorld::step(float seconds) {
+    compactBodies();
     pushTeleports();
     // Eight velocity and three position iterations: Box2D's recommended defaults.
     world_->Step(seconds, 8, 3);

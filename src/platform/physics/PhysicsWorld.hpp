@@ -42,6 +42,9 @@ public:
     PhysicsWorld();
     ~PhysicsWorld();
 
+    /// Whether both numbers are finite and within ±limit (NaN fails both comparisons, so it is
+    /// refused with the infinities).
+    static bool isWithin(Vec2 v, float limit) { return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit; }
     /// Whether every number is finite and within ±limit. When not, the call that would hand it to
     /// Box2D fails instead: this logs one error naming the object and what was refused.
     bool accepts(const Object& o, const char* what, Vec2 value, float limit = largestValue) {
@@ -70,22 +73,32 @@ public:
 
     // Used by RigidBody and Collider.
     b2World& world() { return *world_; }
-    void track(RigidBody* body);
-    void untrack(RigidBody* body);
+    /// Adds a body that has its Box2D body to the passes of every step; `o` is its object.
+    void track(RigidBody& body, Object& o);
+    /// Takes a body out of the passes before its Box2D body goes, in constant time.
+    void untrack(RigidBody& body);
     void record(const ContactEvent& e) { events_.push_back(e); }
-    int bodyCount() const { return static_cast<int>(tracked_.size()); }
+    int bodyCount() const { return static_cast<int>(bodies_.size() - removedBodies_); }
 
 private:
     class Listener;
-    // NaN fails both comparisons, so it is refused with the infinities.
-    static bool isWithin(Vec2 v, float limit) { return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit; }
     bool refuse(const Object& o, const char* what, Vec2 value, float limit);
+    /// A tracked body with what each step reads beside it, so the passes look nothing up.
+    struct BodyProxy {
+        RigidBody* rigid;  // null once untracked, until the table is compacted
+        b2Body* body;
+        Object* object;  // objects keep their address while they exist
+    };
+    void compactBodies();
     void pushTeleports();
     void pullPositions();
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
-    std::vector<RigidBody*> tracked_;  // every body with a Box2D body; untracked before it dies
+    // Every body with a Box2D body, in the order they were made: the passes keep that order, so
+    // runs repeat. Removal leaves a hole that the next step closes up.
+    std::vector<BodyProxy> bodies_;
+    std::size_t removedBodies_ = 0;
     std::vector<ContactEvent> events_;
     std::set<std::string> refused_;  // messages already logged
 };

@@ -29,6 +29,12 @@ b2BodyType toBox2d(const std::string& type) {
     if (type == "kinematic") return b2_kinematicBody;
     return b2_dynamicBody;
 }
+// Whether physics takes a value set by a behaviour; the body's world is looked up only to report
+// a refusal, since behaviours set velocities and forces every step.
+bool takes(const RigidBody& rb, const char* what, Vec2 v, float limit = PhysicsWorld::largestValue) {
+    return PhysicsWorld::isWithin(v, limit) || Engine::of(rb.object()).physics().accepts(rb, what, v, limit);
+}
+
 }  // namespace
 
 Vec2 RigidBody::velocity() const {
@@ -38,7 +44,7 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(Vec2 v) {
-    if (!Engine::current().physics().accepts(*this, "the velocity", v)) return;
+    if (!takes(*this, "the velocity", v)) return;
     velocity_ = v;
     if (body_) {
         body_->SetLinearVelocity(b2Vec2(v.x, v.y));
@@ -47,14 +53,14 @@ void RigidBody::setVelocity(Vec2 v) {
 }
 
 void RigidBody::addForce(Vec2 f) {
-    if (!Engine::current().physics().accepts(*this, "the force", f, PhysicsWorld::largestForce)) return;
+    if (!takes(*this, "the force", f, PhysicsWorld::largestForce)) return;
     pendingForce_ += f;
 }
 
-void RigidBody::applyPendingForce() {
+void RigidBody::applyPendingForce(PhysicsWorld& w) {
     if (pendingForce_ == Vec2(0.0f)) return;
     // Forces within bounds may still add up past them.
-    if (!Engine::current().physics().accepts(*this, "the force", pendingForce_, PhysicsWorld::largestForce)) {
+    if (!w.accepts(*this, "the force", pendingForce_, PhysicsWorld::largestForce)) {
         pendingForce_ = Vec2(0.0f);
         return;
     }
@@ -62,10 +68,10 @@ void RigidBody::applyPendingForce() {
     pendingForce_ = Vec2(0.0f);
 }
 
-void RigidBody::pushVelocity() {
+void RigidBody::pushVelocity(PhysicsWorld& w) {
     const b2Vec2 v = body_->GetLinearVelocity();
     if (v.x == velocity_.x && v.y == velocity_.y) return;
-    if (!Engine::current().physics().accepts(*this, "the velocity", velocity_)) {
+    if (!w.accepts(*this, "the velocity", velocity_)) {
         velocity_ = Vec2(v.x, v.y);
         return;
     }
@@ -83,7 +89,7 @@ void RigidBody::createBody(bool hiddenForCollider) {
     hidden = hiddenForCollider;
     Object& o = object();
     const Vec3 p = o.position();
-    PhysicsWorld& w = Engine::current().physics();
+    PhysicsWorld& w = Engine::of(object()).physics();
     // A body that would start from numbers Box2D cannot take is not made; the object stays out of physics.
     if (!w.accepts(o, "the position", Vec2(p)) || !w.accepts(o, "the velocity", velocity_) ||
         !w.accepts(o, "the angle", glm::radians(zAngleDegrees(o.rotation()))) ||
@@ -103,7 +109,7 @@ void RigidBody::createBody(bool hiddenForCollider) {
     body_ = w.world().CreateBody(&def);
     syncedVersion = o.transformVersion();
     syncedAngle = def.angle;
-    w.track(this);
+    w.track(*this, o);
     if (!hidden) {
         for (const auto& c : o.components())
             if (auto* col = dynamic_cast<Collider*>(c.get())) col->attach();
@@ -113,7 +119,7 @@ void RigidBody::createBody(bool hiddenForCollider) {
 
 void RigidBody::refreshMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
-    if (!(mass > 0.0f) || !Engine::current().physics().accepts(object(), "the mass", mass)) return;
+    if (!(mass > 0.0f) || !Engine::of(object()).physics().accepts(object(), "the mass", mass)) return;
     b2MassData data;
     body_->GetMassData(&data);
     // The configured mass wins over the fixtures' densities; inertia scales with it.
@@ -132,8 +138,8 @@ void RigidBody::destroyBody() {
     if (!hidden)
         for (const auto& c : object().components())
             if (auto* col = dynamic_cast<Collider*>(c.get())) col->forgetFixture();
-    PhysicsWorld& w = Engine::current().physics();
-    w.untrack(this);
+    PhysicsWorld& w = Engine::of(object()).physics();
+    w.untrack(*this);
     // Destroying the body ends its contacts; the listener records those ends.
     w.world().DestroyBody(b);
 }

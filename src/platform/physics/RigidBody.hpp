@@ -11,6 +11,7 @@ class b2Body;
 namespace platform {
 
 class Collider;
+class PhysicsWorld;
 
 /// A rigid body in the 2D physics world. Only the rotation about the depth axis reaches Box2D.
 /// Colliders on an object without a RigidBody get a hidden body of their own that follows the object.
@@ -27,6 +28,7 @@ private:
 public:
     // Used by the physics world at each step.
     std::uint32_t syncedVersion = 0;
+    std::uint32_t proxyIndex = 0;  // its place in the world's table while tracked
     float syncedAngle = 0.0f;
     /// Where the body was when the last physics step began (after any teleport), for drawing between steps.
     Vec2 stepStart{0.0f};
@@ -55,9 +57,9 @@ public:
     b2Body* body() const { return body_; }
     void createBody(bool hiddenForCollider);
     void destroyBody();
-    void applyPendingForce();
+    void applyPendingForce(PhysicsWorld& w);
     /// Before a step: a velocity assigned through the description (a script's "set") reaches the body.
-    void pushVelocity();
+    void pushVelocity(PhysicsWorld& w);
     /// After a step: the described velocity (dumped, assignable) follows the body's.
     void pullVelocity();
     void refreshMass();

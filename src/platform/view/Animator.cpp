@@ -21,24 +21,24 @@ const std::set<std::string> poseKeys{"parameter", "above", "bob", "bobRate", "le
 
 // Reads one value of an entry; what is wrong with it is told under its key.
 template <class T>
-T keyed(const Json& entry, const char* key, LoadContext& ctx) {
+T keyed(const Json& entry, const char* key) {
     try {
-        return FieldCodec<T>::load(entry[key], ctx);
+        return FieldCodec<T>::pack(entry[key]);
     } catch (const ContentError& e) {
         throw ContentError(std::string(key) + ": " + e.what());
     }
 }
 
-float number(const Json& entry, const char* key, float low, float high, LoadContext& ctx) {
+float number(const Json& entry, const char* key, float low, float high) {
     if (!entry.contains(key)) return 0.0f;
-    const float v = keyed<float>(entry, key, ctx);
+    const float v = keyed<float>(entry, key);
     if (v < low || v > high)
         throw ContentError(std::string(key) + ": " + shown(entry[key]) + " lies outside " + shown(Json(low)) + " to " +
                            shown(Json(high)));
     return v;
 }
 
-AnimatorPose loadPose(const Json& j, LoadContext& ctx) {
+AnimatorPose loadPose(const Json& j) {
     if (!j.is_object()) throwType("{\"parameter\": name, ...}", j);
     for (const auto& [key, value] : j.items())
         if (!poseKeys.count(key)) throw ContentError("unknown key '" + key + "'");
@@ -47,15 +47,15 @@ AnimatorPose loadPose(const Json& j, LoadContext& ctx) {
         throw ContentError("parameter: expected the name of an animation parameter, got " +
                            (j.contains("parameter") ? shown(j["parameter"]) : std::string("nothing")));
     p.parameter = j["parameter"].get<std::string>();
-    p.above = number(j, "above", 0.0f, 1e6f, ctx);
-    p.bob = number(j, "bob", -1.0f, 1.0f, ctx);
-    p.bobRate = number(j, "bobRate", 0.0f, 1000.0f, ctx);
-    p.lean = number(j, "lean", -360.0f, 360.0f, ctx);
-    p.wiggle = number(j, "wiggle", -360.0f, 360.0f, ctx);
-    p.wiggleRate = number(j, "wiggleRate", 0.0f, 1000.0f, ctx);
+    p.above = number(j, "above", 0.0f, 1e6f);
+    p.bob = number(j, "bob", -1.0f, 1.0f);
+    p.bobRate = number(j, "bobRate", 0.0f, 1000.0f);
+    p.lean = number(j, "lean", -360.0f, 360.0f);
+    p.wiggle = number(j, "wiggle", -360.0f, 360.0f);
+    p.wiggleRate = number(j, "wiggleRate", 0.0f, 1000.0f);
     if (j.contains("stretch")) {
         const Json& s = j["stretch"];
-        p.stretch = keyed<Vec2>(j, "stretch", ctx);
+        p.stretch = keyed<Vec2>(j, "stretch");
         if (!(p.stretch.x > 0.0f && p.stretch.x <= 10.0f && p.stretch.y > 0.0f && p.stretch.y <= 10.0f))
             throw ContentError("stretch: expected width and height factors above 0 and at most 10, got " + shown(s));
     }
@@ -69,12 +69,12 @@ AnimatorPose loadPose(const Json& j, LoadContext& ctx) {
 
 }  // namespace
 
-AnimatorPoses FieldCodec<AnimatorPoses>::load(const Json& j, LoadContext& ctx) {
+AnimatorPoses FieldCodec<AnimatorPoses>::pack(const Json& j) {
     if (!j.is_array()) throwType("a list of poses", j);
     AnimatorPoses out;
     for (std::size_t i = 0; i < j.size(); ++i) {
         try {
-            out.entries.push_back(loadPose(j[i], ctx));
+            out.entries.push_back(loadPose(j[i]));
         } catch (const ContentError& e) {
             throw ContentError("entry " + std::to_string(i) + ": " + e.what());
         }

@@ -12,7 +12,7 @@ void SoundSource::describe(Describer<SoundSource>& d) {
 
 void SoundSource::play() {
     ++plays_;
-    Engine::current().audio().play(clip, volume);
+    Engine::of(object()).audio().play(clip, volume);
 }
 
 }  // namespace platform

@@ -33,16 +33,21 @@ void refuseUnknownKeys(const Json& j, const std::set<std::string>& allowed) {
         if (!allowed.count(key)) throw ContentError("unknown key '" + key + "' in a click action");
 }
 
-WatchedField loadWatch(const Json& j, LoadContext& ctx) {
+PackedButtonCall::Watch packWatch(const Json& j) {
     if (!j.is_object() || !j.contains("object") || !j.contains("component") || !j.contains("field"))
         throwType("{\"object\": path, \"component\": class, \"field\": name}", j);
     refuseUnknownKeys(j, {"object", "component", "field"});
-    WatchedField w{FieldCodec<ObjectRef>::load(j["object"], ctx), textAt(j, "component"), textAt(j, "field")};
+    PackedButtonCall::Watch w{ObjectPath::parse(j["object"]), textAt(j, "component"), textAt(j, "field")};
     const ClassInfo& info = knownClass(w.component);
     if (!info.field(w.field)) throw ContentError(w.component + " has no field '" + w.field + "'");
-    if (!componentOf(w.object.get(), w.component))
-        throw ContentError("object '" + w.object.get().path() + "' has no " + w.component);
     return w;
+}
+
+// The object an action names, which must hold the class it names.
+ObjectRef objectWith(const ObjectPath& path, const std::string& cls, LoadContext& ctx) {
+    const ObjectRef o = FieldCodec<ObjectRef>::unpack(path, ctx);
+    if (!componentOf(o.get(), cls)) throw ContentError("object '" + o.get().path() + "' has no " + cls);
+    return o;
 }
 
 // The watched field's value now; a destroyed object raises the missing-reference error.
@@ -52,14 +57,12 @@ Json watchedValue(const WatchedField& w) {
     return c->classInfo().field(w.field)->save(*c);
 }
 
-void loadOperation(ButtonCall& c, const Json& j, LoadContext& ctx) {
-    c.object = FieldCodec<ObjectRef>::load(j["object"], ctx);
+void packOperation(PackedButtonCall& c, const Json& j) {
+    c.object = ObjectPath::parse(j["object"]);
     c.behaviour = textAt(j, "behaviour");
     c.operation = textAt(j, "operation");
     const ClassInfo& info = knownClass(c.behaviour);
     if (!info.operation(c.operation)) throw ContentError(c.behaviour + " has no operation '" + c.operation + "'");
-    if (!componentOf(c.object.get(), c.behaviour))
-        throw ContentError("object '" + c.object.get().path() + "' has no " + c.behaviour);
 }
 
 std::string describeAction(const ButtonCall& c) {
@@ -75,18 +78,18 @@ std::string describeAction(const ButtonCall& c) {
 
 }  // namespace
 
-ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
+PackedButtonCall FieldCodec<ButtonCall>::pack(const Json& j) {
     if (!j.is_object())
         throwType(
             "{\"object\": path, \"behaviour\": class, \"operation\": name}, {\"show\": path}, "
             "{\"hide\": path}, {\"loadScene\": index} or {\"press\": \"Fire1\"|\"Jump\"}",
             j);
-    ButtonCall c;
+    PackedButtonCall c;
     if (j.contains("show") || j.contains("hide")) {
         const bool show = j.contains("show");
         refuseUnknownKeys(j, {show ? "show" : "hide", "onlyIfChanged"});
         c.kind = show ? ButtonCall::Kind::Show : ButtonCall::Kind::Hide;
-        c.object = FieldCodec<ObjectRef>::load(j[show ? "show" : "hide"], ctx);
+        c.object = ObjectPath::parse(j[show ? "show" : "hide"]);
     } else if (j.contains("loadScene")) {
         refuseUnknownKeys(j, {"loadScene", "onlyIfChanged"});
         if (!j["loadScene"].is_number_integer() || j["loadScene"].get<std::int64_t>() < 0 ||
@@ -101,11 +104,33 @@ ButtonCall FieldCodec<ButtonCall>::load(const Json& j, LoadContext& ctx) {
         c.press = j["press"] == "Jump" ? VirtualButton::Jump : VirtualButton::Fire1;
     } else if (j.contains("object") && j.contains("behaviour") && j.contains("operation")) {
         refuseUnknownKeys(j, {"object", "behaviour", "operation", "onlyIfChanged"});
-        loadOperation(c, j, ctx);
+        packOperation(c, j);
     } else {
         throwType("{\"object\": path, \"behaviour\": class, \"operation\": name}", j);
     }
-    if (j.contains("onlyIfChanged")) c.onlyIfChanged = loadWatch(j["onlyIfChanged"], ctx);
+    if (j.contains("onlyIfChanged")) c.onlyIfChanged = packWatch(j["onlyIfChanged"]);
+    return c;
+}
+
+ButtonCall FieldCodec<ButtonCall>::draft(const PackedButtonCall& p) {
+    ButtonCall c;
+    c.kind = p.kind;
+    c.behaviour = p.behaviour;
+    c.operation = p.operation;
+    c.scene = p.scene;
+    c.press = p.press;
+    if (p.onlyIfChanged)
+        c.onlyIfChanged = WatchedField{ObjectRef{}, p.onlyIfChanged->component, p.onlyIfChanged->field};
+    return c;
+}
+
+ButtonCall FieldCodec<ButtonCall>::unpack(const PackedButtonCall& p, LoadContext& ctx) {
+    ButtonCall c = draft(p);
+    if (p.kind == ButtonCall::Kind::Operation)
+        c.object = objectWith(p.object, p.behaviour, ctx);
+    else if (p.kind == ButtonCall::Kind::Show || p.kind == ButtonCall::Kind::Hide)
+        c.object = FieldCodec<ObjectRef>::unpack(p.object, ctx);
+    if (p.onlyIfChanged) c.onlyIfChanged->object = objectWith(p.onlyIfChanged->object, p.onlyIfChanged->component, ctx);
     return c;
 }
 
@@ -145,7 +170,7 @@ void Button::addListener(SlotId owner, std::function<void()> listener) {
 
 void Button::click() {
     if (!interactable || !isLive()) return;
-    Engine& e = Engine::current();
+    Engine& e = Engine::of(object());
     if (lastClickFrame_ == e.time.frameCount) return;
     lastClickFrame_ = e.time.frameCount;
     ++clicks_;
@@ -175,7 +200,7 @@ void Button::click() {
 }
 
 void Button::runAction(const ButtonCall& call, const std::vector<Json>& watchedBefore, std::size_t index) {
-    Engine& e = Engine::current();
+    Engine& e = Engine::of(object());
     try {
         if (call.onlyIfChanged && watchedValue(*call.onlyIfChanged) == watchedBefore[index]) return;
         switch (call.kind) {

@@ -36,10 +36,31 @@ struct ButtonCall {
     bool operator==(const ButtonCall&) const = default;
 };
 
+/// A click action as content gives it, checked when the content loads: its kind, the classes,
+/// operation and field it names; the objects are found when a copy is built.
+struct PackedButtonCall {
+    struct Watch {
+        ObjectPath object;
+        std::string component;
+        std::string field;
+    };
+    ButtonCall::Kind kind = ButtonCall::Kind::Operation;
+    ObjectPath object;
+    std::string behaviour;
+    std::string operation;
+    int scene = -1;
+    VirtualButton press = VirtualButton::Fire1;
+    std::optional<Watch> onlyIfChanged;
+};
+
 template <>
 struct FieldCodec<ButtonCall> {
+    using Packed = PackedButtonCall;
     static std::string typeName() { return "call"; }
-    static ButtonCall load(const Json& j, LoadContext& ctx);
+    static PackedButtonCall pack(const Json& j);
+    static ButtonCall unpack(const PackedButtonCall& p, LoadContext& ctx);
+    static ButtonCall draft(const PackedButtonCall& p);
+    static ButtonCall load(const Json& j, LoadContext& ctx) { return unpack(pack(j), ctx); }
     static Json save(const ButtonCall& c);
 };
 

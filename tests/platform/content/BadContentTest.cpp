@@ -199,6 +199,14 @@ TEST_F(ContentFolder, EachBrokenFileIsNamed) {
         {"templates/b.json", R"({"a1": {}})", "templates/b.json: template 'a1' is also in"},
         {"templates/b.json", nested("[", "]", 5000), "templates/b.json: nested deeper than 200 levels"},
         {"templates/b.json", "[1]", "templates/b.json: expected {name: object}, got [1]"},
+        // A template's values are checked when the content loads, not when the first copy is built.
+        {"templates/b.json",
+         R"({"x": {"components": {"Button": {"onClick": [{"object": "~", "behaviour": "Recorder", "operation": "nope"}]}}}})",
+         "templates/b.json: template 'x': ~: Button.onClick: Recorder has no operation 'nope'"},
+        {"templates/b.json", R"({"x": {"components": {"Button": {"onClick": [{"show": "~", "hide": "~"}]}}}})",
+         "templates/b.json: template 'x': ~: Button.onClick: unknown key 'hide' in a click action"},
+        {"templates/b.json", R"({"x": {"components": {"Animator": {"poses": [{"parameter": "run"}]}}}})",
+         "templates/b.json: template 'x': ~: Animator.poses: entry 0: gives no bob, lean, stretch or wiggle"},
         {"a.json", R"({"objects": [{"name": "A", "base": "a1", "position": [0, "x"]}]})",
          "a.json: /A: position: expected numbers"},
     };

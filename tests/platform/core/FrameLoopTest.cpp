@@ -5,6 +5,7 @@
 #include "platform/Recorder.hpp"
 #include "platform/run/Stage.hpp"
 
+#include <algorithm>
 #include <memory>
 
 using platform::Stage;
@@ -135,6 +136,21 @@ TEST(FrameLoop, AFailingHookFailsAloneAndIsLoggedOnce) {
     EXPECT_EQ(s.get<Recorder>("/Bad").ticks, 5);
     ASSERT_EQ(s.engine.log.lines().size(), 1u);
     EXPECT_NE(s.engine.log.lines()[0].text.find("Recorder.tick on '/Bad'"), std::string::npos);
+}
+
+TEST(FrameLoop, EachFailingBehaviourIsLoggedThoughItTakesAnEndedOnesSlot) {
+    Stage s(sceneWith(""), R"({"bad": {"components": {"Recorder": {"label": "bad", "failInTick": true}}}})");
+    const platform::Template bad = s.engine.content()->findTemplate("bad");
+    std::vector<std::uint32_t> slots;
+    for (int i = 0; i < 5; ++i) {
+        platform::ObjectRef o = s.engine.spawn(bad, platform::Vec3(0.0f), platform::identityRotation());
+        slots.push_back(o->get<Recorder>().id().index);
+        s.step(2, 0.01);
+        s.engine.destroy(*o);
+        s.step();
+    }
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), slots.front()), 5) << "the slot is reused";
+    EXPECT_EQ(s.engine.log.lines().size(), 5u);
 }
 
 TEST(FrameLoop, SceneLoadKeepsTimeScaleAndReplacesObjects) {

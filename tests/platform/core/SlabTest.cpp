@@ -10,8 +10,11 @@
 
 namespace {
 
+// Each body on its own spot of a grid, two units apart: stacked at one point, thousands of
+// bodies would make Box2D work out millions of contacts in every step.
 platform::Object& makeBody(platform::Engine& e, int i) {
     platform::Object& o = e.createObject("B" + std::to_string(i));
+    o.setPosition(platform::Vec3(static_cast<float>(i % 64) * 2.0f, static_cast<float>(i / 64) * 2.0f, 0.0f));
     e.addComponent<platform::RigidBody>(o).gravityScale = 0.0f;
     e.addComponent<platform::Collider>(o);
     e.createObject("Child", o.ref());
