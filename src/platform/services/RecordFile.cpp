@@ -114,7 +114,9 @@ bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
     // The file held open is still the one at the path while it keeps its name: one replaced
     // (renamed over) or removed has no link left. No path lookup each frame.
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || st.st_nlink == 0) return false;
+    // The browser's file system answers fstat for the path the file was opened by and always
+    // reports one link: there a file renamed over the held one shows as another inode.
+    if (::fstat(fd_, &st) != 0 || st.st_nlink == 0 || st.st_dev != device_ || st.st_ino != inode_) return false;
     return static_cast<std::uint64_t>(st.st_size) == size;
 }
 
