@@ -83,8 +83,10 @@ std::vector<SlotId> PhysicsWorld::objectsNear(Vec2 centre, float reach) {
 }
 
 bool PhysicsWorld::isBlocked(Vec2 from, Vec2 to, const std::vector<SlotId>& ignore) {
-    // Box2D asserts on a ray of no length: a point blocks nothing.
-    if (from == to) return false;
+    // Box2D asserts on a ray whose squared length is not above 0 (a point, a length that rounds
+    // to nothing, a NaN) and on points it cannot bound: such a ray blocks nothing.
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    if (!(dx * dx + dy * dy > 0.0f) || !std::isfinite(dx * dx + dy * dy)) return false;
     FirstSolid ray(ignore);
     world_->RayCast(&ray, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
     return ray.hit;

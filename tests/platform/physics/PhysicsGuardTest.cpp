@@ -103,3 +103,16 @@ TEST(PhysicsGuard, AGoodValueAfterARefusedOneStillReachesTheBody) {
     EXPECT_NEAR(s.object("/Ball").position().x, 2.5f, 0.1f);
     EXPECT_EQ(errors(s.engine).size(), 1u);
 }
+
+// A line of sight asked between points Box2D cannot cast between (the same point, a length that
+// rounds to nothing, a NaN) blocks nothing instead of stopping the game on Box2D's assertion.
+TEST(PhysicsGuard, ALineOfSightBetweenPointsBox2DCannotCastBlocksNothing) {
+    Stage s(ballScene);
+    s.step();
+    auto& physics = s.engine.physics();
+    EXPECT_TRUE(physics.isBlocked(Vec2(1, 2), Vec2(8, 2), {})) << "the wall lies between";
+    EXPECT_FALSE(physics.isBlocked(Vec2(5, 2), Vec2(5, 2), {}));
+    EXPECT_FALSE(physics.isBlocked(Vec2(5, 2), Vec2(5 + 1e-30f, 2), {}));
+    EXPECT_FALSE(physics.isBlocked(Vec2(notANumber, 2), Vec2(8, 2), {}));
+    EXPECT_FALSE(physics.isBlocked(Vec2(1, 2), Vec2(infinity, 2), {}));
+}
