@@ -29,7 +29,7 @@ TEST(Balance, TheTableRepeatsForItsSeeds) {
     autoplay::printBalanceTable(autoplay::runBalance(options, progress), first);
     autoplay::printBalanceTable(autoplay::runBalance(options, progress), second);
     EXPECT_EQ(first.str(), second.str());
-    EXPECT_NE(first.str().find("| 1 | full | 14/14/17/14 | 100 % |"), std::string::npos) << first.str();
+    EXPECT_NE(first.str().find("| 1 | 1 | full | 14/14/17/14 | 100 % |"), std::string::npos) << first.str();
 }
 
 TEST(Balance, HalfTheUpgradesDoNotClearTheLastArena) {
