@@ -45,6 +45,8 @@ HubPrices hubPrices(std::shared_ptr<platform::Content> content, const std::strin
     return prices;
 }
 
+int total(const Purchases& p) { return p.health + p.strength + p.speed + p.mana; }
+
 void playSeeds(BalanceCell& cell, const std::shared_ptr<platform::Content>& content, const BalanceOptions& options,
                std::ostream& progress) {
     for (int s = 0; s < options.seeds; ++s) {
@@ -167,7 +169,8 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
             }
             playSeeds(cell, content, options, progress);
             if (kind == BuildKind::Earned) {
-                // Replays of the arena before pay for a build that clears this one in most seeds.
+                // Replays of the arena before pay for a build that clears this one in most seeds, its
+                // revive paid with the new game's 20 jems or those of four adverts.
                 while (cell.clearRate() <= 0.5 && previous.runs.size() > 0 && previous.meanCoins() > 0.0 &&
                        cell.replays < options.maxReplays) {
                     ++cell.replays;
@@ -175,7 +178,9 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
                     earnedCoins += previous.meanCoins();
                     ++visits;
                     HeroBuild richer = builds.boughtWith(static_cast<std::int64_t>(earnedCoins), visits, hub.allStats);
-                    if (richer.bought == cell.hero.bought) continue;
+                    // The seeds are played again once two more purchases are made, which keeps the run
+                    // within minutes; the build found may hold one purchase more than it needed.
+                    if (total(richer.bought) < total(cell.hero.bought) + 2) continue;
                     cell.hero = std::move(richer);
                     cell.runs.clear();
                     playSeeds(cell, content, options, progress);

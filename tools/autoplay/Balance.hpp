@@ -25,7 +25,7 @@ struct BalanceOptions {
     std::uint32_t firstSeed = 1;
     double maxSeconds = 300.0;
     /// The replays of the arena before that the earned build may take before it is left uncleared.
-    int maxReplays = 60;
+    int maxReplays = 200;
     /// Empty: the whole campaign.
     std::vector<int> arenas;
 };
