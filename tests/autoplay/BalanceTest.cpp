@@ -58,7 +58,7 @@ TEST(Balance, AnEarnedBuildThatFailsIsPaidForByReplaysOfTheArenaBefore) {
     options.contentDir = platform::defaultContentFolder();
     options.scratch = folder.path().string();
     options.seeds = 1;
-    options.maxSeconds = 120.0;
+    options.maxSeconds = 45.0;
     // Arena 4, which a new game's hero fails in the first seed, after arena 1.
     options.arenas = {1, 9};
     std::ostringstream progress;
