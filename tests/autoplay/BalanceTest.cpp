@@ -29,7 +29,7 @@ TEST(Balance, TheTableRepeatsForItsSeeds) {
     autoplay::printBalanceTable(autoplay::runBalance(options, progress), first);
     autoplay::printBalanceTable(autoplay::runBalance(options, progress), second);
     EXPECT_EQ(first.str(), second.str());
-    EXPECT_NE(first.str().find("| 1 | full | 14/14/17/14 | 100 % |"), std::string::npos) << first.str();
+    EXPECT_NE(first.str().find("| 1 | 1 | full | 14/14/17/14 | 100 % |"), std::string::npos) << first.str();
 }
 
 TEST(Balance, HalfTheUpgradesDoNotClearTheLastArena) {
@@ -50,4 +50,27 @@ TEST(Balance, HalfTheUpgradesDoNotClearTheLastArena) {
     run.start = builds.withPurchases(autoplay::allUpgrades).save;
     const autoplay::ArenaReport full = autoplay::playArena(run);
     EXPECT_TRUE(full.cleared) << full.toJson().dump();
+}
+
+TEST(Balance, AnEarnedBuildThatFailsIsPaidForByReplaysOfTheArenaBefore) {
+    const TempFolder folder{"arcwood-balance"};
+    autoplay::BalanceOptions options;
+    options.contentDir = platform::defaultContentFolder();
+    options.scratch = folder.path().string();
+    options.seeds = 1;
+    options.maxSeconds = 45.0;
+    // Arena 4, which a new game's hero fails in the first seed, after arena 1.
+    options.arenas = {1, 9};
+    std::ostringstream progress;
+    const autoplay::BalanceResult result = autoplay::runBalance(options, progress);
+    const autoplay::BalanceCell* first = nullptr;
+    const autoplay::BalanceCell* second = nullptr;
+    for (const autoplay::BalanceCell& c : result.cells)
+        if (c.build == autoplay::BuildKind::Earned) (c.arena == 1 ? first : second) = &c;
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->replays, 0);
+    EXPECT_GT(second->replays, 0);
+    EXPECT_GT(second->clearRate(), 0.5);
+    EXPECT_DOUBLE_EQ(second->replaySeconds, second->replays * first->meanSeconds());
+    EXPECT_GT(second->hero.spent, 0);
 }

@@ -45,6 +45,25 @@ HubPrices hubPrices(std::shared_ptr<platform::Content> content, const std::strin
     return prices;
 }
 
+int total(const Purchases& p) { return p.health + p.strength + p.speed + p.mana; }
+
+void playSeeds(BalanceCell& cell, const std::shared_ptr<platform::Content>& content, const BalanceOptions& options,
+               std::ostream& progress) {
+    for (int s = 0; s < options.seeds; ++s) {
+        ArenaRunOptions run;
+        run.scene = cell.arena;
+        run.seed = options.firstSeed + static_cast<std::uint32_t>(s);
+        if (cell.build != BuildKind::NewGame) run.start = cell.hero.save;
+        run.dataDir = options.scratch + "/run";
+        run.content = content;
+        run.maxSeconds = options.maxSeconds;
+        ArenaReport report = playArena(run);
+        report.finalState = nullptr;
+        progress << report.toJson().dump() << " build=" << buildName(cell.build) << '\n' << std::flush;
+        cell.runs.push_back(std::move(report));
+    }
+}
+
 std::string fixed(double v, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, v);
@@ -106,6 +125,12 @@ double BalanceCell::meanCoins() const {
     return mean(c);
 }
 
+double BalanceCell::meanSeconds() const {
+    std::vector<double> t;
+    for (const ArenaReport& r : runs) t.push_back(r.seconds);
+    return mean(t);
+}
+
 double BalanceCell::coinsPerHour() const {
     double coins = 0.0, seconds = 0.0;
     for (const ArenaReport& r : runs) {
@@ -125,6 +150,7 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
     result.weaponsCost = hub.weapons;
     double earnedCoins = 0.0;
     int visits = 0;
+    BalanceCell previous;
     for (int arena : arenas) {
         HeroBuilds builds(content, arena, probeDir);
         result.upgradesCost = builds.withPurchases(allUpgrades).spent;
@@ -141,20 +167,27 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
                 case BuildKind::Half: cell.hero = builds.withPurchases(halfUpgrades); break;
                 case BuildKind::Full: cell.hero = builds.withPurchases(allUpgrades); break;
             }
-            for (int s = 0; s < options.seeds; ++s) {
-                ArenaRunOptions run;
-                run.scene = arena;
-                run.seed = options.firstSeed + static_cast<std::uint32_t>(s);
-                if (kind != BuildKind::NewGame) run.start = cell.hero.save;
-                run.dataDir = options.scratch + "/run";
-                run.content = content;
-                run.maxSeconds = options.maxSeconds;
-                ArenaReport report = playArena(run);
-                report.finalState = nullptr;
-                progress << report.toJson().dump() << " build=" << buildName(kind) << '\n' << std::flush;
-                cell.runs.push_back(std::move(report));
+            playSeeds(cell, content, options, progress);
+            if (kind == BuildKind::Earned) {
+                // Replays of the arena before pay for a build that clears this one in most seeds, its
+                // revive paid with the new game's 20 jems or those of four adverts.
+                while (cell.clearRate() <= 0.5 && previous.runs.size() > 0 && previous.meanCoins() > 0.0 &&
+                       cell.replays < options.maxReplays) {
+                    ++cell.replays;
+                    cell.replaySeconds += previous.meanSeconds();
+                    earnedCoins += previous.meanCoins();
+                    ++visits;
+                    HeroBuild richer = builds.boughtWith(static_cast<std::int64_t>(earnedCoins), visits, hub.allStats);
+                    // The seeds are played again once two more purchases are made, which keeps the run
+                    // within minutes; the build found may hold one purchase more than it needed.
+                    if (total(richer.bought) < total(cell.hero.bought) + 2) continue;
+                    cell.hero = std::move(richer);
+                    cell.runs.clear();
+                    playSeeds(cell, content, options, progress);
+                }
+                earnedCoins += cell.meanCoins();
+                previous = cell;
             }
-            if (kind == BuildKind::Earned) earnedCoins += cell.meanCoins();
             result.cells.push_back(std::move(cell));
         }
         ++visits;
@@ -163,11 +196,14 @@ BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress) 
 }
 
 void printBalanceTable(const BalanceResult& result, std::ostream& out) {
-    out << "| Arena | Build | Bought (H/S/Sp/M) | Cleared | Without a revive | Clear time (s) | Health lost | Potions "
-           "| "
-           "Revives | Coins | Coins/hour | Hours to buy everything |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "| Arena | Scene | Build | Bought (H/S/Sp/M) | Cleared | Without a revive | Clear time (s) | Health lost "
+           "| Potions | Revives | Coins | Coins/hour | Hours to buy everything | Replays before |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     const double everything = static_cast<double>(result.upgradesCost + result.weaponsCost);
+    // The arena's number in the campaign is its place in the run; the scene is its build index.
+    std::map<int, int> number;
+    for (const BalanceCell& c : result.cells)
+        if (!number.count(c.arena)) number.emplace(c.arena, static_cast<int>(number.size()) + 1);
     for (const BalanceCell& c : result.cells) {
         double lost = 0.0, potions = 0.0, revives = 0.0;
         for (const ArenaReport& r : c.runs) {
@@ -177,25 +213,33 @@ void printBalanceTable(const BalanceResult& result, std::ostream& out) {
         }
         const double n = std::max<double>(1.0, static_cast<double>(c.runs.size()));
         const double rate = c.coinsPerHour();
-        out << "| " << c.arena << " | " << buildName(c.build) << " | " << c.hero.bought.health << "/"
-            << c.hero.bought.strength << "/" << c.hero.bought.speed << "/" << c.hero.bought.mana << " | "
-            << fixed(c.clearRate() * 100.0, 0) << " % | " << fixed(c.cleanClearRate() * 100.0, 0) << " % | "
-            << fixed(c.meanClearSeconds(), 1) << " | " << fixed(lost / n, 0) << " | " << fixed(potions / n, 1) << " | "
-            << fixed(revives / n, 1) << " | " << fixed(c.meanCoins(), 0) << " | " << fixed(rate, 0) << " | "
-            << (rate > 0.0 ? fixed(everything / rate, 1) : std::string("-")) << " |\n";
+        out << "| " << number.at(c.arena) << " | " << c.arena << " | " << buildName(c.build) << " | "
+            << c.hero.bought.health << "/" << c.hero.bought.strength << "/" << c.hero.bought.speed << "/"
+            << c.hero.bought.mana << " | " << fixed(c.clearRate() * 100.0, 0) << " % | "
+            << fixed(c.cleanClearRate() * 100.0, 0) << " % | " << fixed(c.meanClearSeconds(), 1) << " | "
+            << fixed(lost / n, 0) << " | " << fixed(potions / n, 1) << " | " << fixed(revives / n, 1) << " | "
+            << fixed(c.meanCoins(), 0) << " | " << fixed(rate, 0) << " | "
+            << (rate > 0.0 ? fixed(everything / rate, 1) : std::string("-")) << " | "
+            << (c.build == BuildKind::Earned ? std::to_string(c.replays) : std::string("-")) << " |\n";
     }
-    double fight = 0.0, coins = 0.0;
+    double fight = 0.0, replaySeconds = 0.0, coins = 0.0;
+    int replays = 0, arenas = 0;
     std::int64_t lastSpent = 0;
     for (const BalanceCell& c : result.cells)
         if (c.build == BuildKind::Earned) {
-            double seconds = 0.0;
-            for (const ArenaReport& r : c.runs) seconds += r.seconds;
-            fight += seconds / std::max<double>(1.0, static_cast<double>(c.runs.size()));
+            fight += c.meanSeconds();
+            replaySeconds += c.replaySeconds;
+            replays += c.replays;
+            ++arenas;
             coins += c.meanCoins();
             lastSpent = c.hero.spent;
         }
-    out << "\nThe campaign at the earned builds: " << fixed(fight / 60.0, 1) << " minutes of fighting, "
-        << fixed(coins, 0) << " coins; the last arena's earned build cost " << lastSpent << " coins.";
+    const double hub = hubSecondsPerVisit * static_cast<double>(arenas + replays);
+    out << "\nThe campaign at the earned builds: " << fixed(fight / 60.0, 1) << " minutes of first passes, " << replays
+        << " replays of earlier arenas (" << fixed(replaySeconds / 60.0, 1) << " minutes) and " << fixed(hub / 60.0, 0)
+        << " minutes in the hub (" << fixed(hubSecondsPerVisit, 0)
+        << " s a visit): " << fixed((fight + replaySeconds + hub) / 3600.0, 2) << " hours to finish; "
+        << fixed(coins, 0) << " coins from first passes; the last arena's earned build cost " << lastSpent << " coins.";
     out << "\nEverything: " << result.upgradesCost << " coins of upgrades (every stat to its maxed display on its own "
         << "panel) and " << result.weaponsCost << " of weapons; half the upgrades cost " << result.halfCost
         << ". Coins an hour count the fights' time only.\n";

@@ -24,6 +24,8 @@ struct BalanceOptions {
     int seeds = 4;
     std::uint32_t firstSeed = 1;
     double maxSeconds = 300.0;
+    /// The replays of the arena before that the earned build may take before it is left uncleared.
+    int maxReplays = 200;
     /// Empty: the whole campaign.
     std::vector<int> arenas;
 };
@@ -34,6 +36,10 @@ struct BalanceCell {
     BuildKind build = BuildKind::NewGame;
     HeroBuild hero;
     std::vector<ArenaReport> runs;
+    /// Earned build: the replays of the arena before it that paid for the build that clears it in most
+    /// seeds, and their fighting time.
+    int replays = 0;
+    double replaySeconds = 0.0;
 
     double clearRate() const;
     /// The share of runs cleared without falling once.
@@ -41,9 +47,14 @@ struct BalanceCell {
     /// Mean clear time of the cleared runs; 0 when none cleared.
     double meanClearSeconds() const;
     double meanCoins() const;
+    /// Mean time of all runs, cleared or not.
+    double meanSeconds() const;
     /// Coins per hour of fighting over all runs.
     double coinsPerHour() const;
 };
+
+/// The seconds a player spends in the hub at each visit, buying upgrades and starting the next fight.
+constexpr double hubSecondsPerVisit = 60.0;
 
 struct BalanceResult {
     std::vector<BalanceCell> cells;
@@ -56,7 +67,9 @@ struct BalanceResult {
 
 /// Plays every arena at every build over the seeds. The earned build of an arena is bought with
 /// the mean coins the earned builds took from the arenas before it, with one hub visit (one fresh
-/// all-stats price) after each of them.
+/// all-stats price) after each of them; while it clears the arena in half the seeds or fewer, the
+/// player replays the arena before (its earned mean coins and time, one more hub visit each) and
+/// buys again.
 BalanceResult runBalance(const BalanceOptions& options, std::ostream& progress);
 
 /// The table: clear rate and time per arena and build, coins an hour and the hours to buy everything.
