@@ -145,8 +145,9 @@ void saveSystem::heroSave(const heroStats& stats) {
         platform::engine().log.error("The save file " + path + " cannot be written (" + whyNot +
                                      "); saving is tried again every frame.");
     }
-    // Progress whose write failed is written again with the save, every frame, until it can be.
-    platform::engine().progress().writePending();
+    // Progress whose write failed is written again with the save, every frame, until it can be;
+    // the store logs a failure once and shows its notice, so the result needs no handling here.
+    (void)platform::engine().progress().writePending();
     flushWhenDue();
 }
 
@@ -162,7 +163,7 @@ void saveSystem::flushWhenDue() {
     std::string whyNot;
     const bool ok = file_.flush(&whyNot);
     reportFlush(ok, whyNot);
-    platform::engine().progress().flush();
+    (void)platform::engine().progress().flush();  // logged once by the store when it fails
     lastFlush_ = now;
 }
 
@@ -187,7 +188,7 @@ std::optional<HeroData> saveSystem::heroLoad() {
 
 void saveSystem::flushToStorage() {
     lastFlush_ = std::chrono::steady_clock::now();
-    platform::engine().progress().flush();
+    (void)platform::engine().progress().flush();  // logged once by the store when it fails
     std::string whyNot;
     if (file_.hasUnflushedWrites()) {
         const bool ok = file_.flush(&whyNot);
