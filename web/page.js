@@ -140,7 +140,8 @@
     return JSON.parse(text);
   }
   window.arcwood = {
-    // {scene, frame, framesDrawn, firstFrameMs, medianFrameMs, buttons: [{path, x, y, w, h}]}; page pixels.
+    // {scene, frame, framesDrawn, firstFrameMs, medianFrameMs, buttons: [{path, x, y, w, h}], fields,
+    // hints: the device the hints speak of}; page pixels.
     state: function () { return ask('arcwoodState'); },
     // One object as the game's state dump shows it (position, components and their fields), or null.
     probe: function (path) { return ask('arcwoodProbe', [path]); },

@@ -421,6 +421,10 @@ async function main() {
     });
     check('the canvas fills the screen at the pixel ratio', view.css[0] === phone.width && view.css[1] === phone.height &&
       view.pixels[0] === phone.width * 3 && view.pixels[1] === phone.height * 3, `${view.css} CSS, ${view.pixels} pixels`);
+    // A touch screen is known before its first touch: the hints and the thumb-size boxes are the
+    // touch ones from the first frame.
+    const firstHints = (await state(page)).hints;
+    check('before any touch, the hints are those of a touch screen', firstHints === 'touch', firstHints);
     await shoot(page, 'phone-start.png');
     await tap(page, fingers, '/Canvas/StartCard');
     await button(page, '/Canvas/Arena');

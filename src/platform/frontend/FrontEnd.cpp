@@ -21,6 +21,18 @@
 
 namespace platform::frontend {
 
+namespace {
+
+bool hasTouchScreen() {
+#ifdef __EMSCRIPTEN__
+    // SDL registers the browser's touch device only at its first touch; the page knows sooner.
+    if (EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0) return true;
+#endif
+    return SDL_GetNumTouchDevices() > 0;
+}
+
+}  // namespace
+
 FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(session), settings_(settings) {
     // A touch is a finger and the mouse is a finger; neither should also pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -52,7 +64,7 @@ FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(sessio
     // The window shows the advert card, and only the player's close ends an advert.
     session_.engine.adverts.configure(advertConfig(settings_));
     session_.engine.adverts.setPresented(true);
-    controls_->startWith(SDL_GetNumTouchDevices() > 0 ? InputDevice::Touch : InputDevice::Keyboard);
+    controls_->startWith(hasTouchScreen() ? InputDevice::Touch : InputDevice::Keyboard);
 }
 
 FrontEnd::~FrontEnd() {

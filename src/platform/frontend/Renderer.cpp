@@ -39,6 +39,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const Settings& settings, Log& log)
 Renderer::~Renderer() = default;
 
 void Renderer::draw(Engine& engine, const Overlay& overlay, float realSeconds) {
+    hintedDevice_ = overlay.device;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     view_.screen = Screen{std::max(w, 1), std::max(h, 1)};

@@ -87,6 +87,8 @@ public:
     std::vector<std::pair<SlotId, Rect>> reachableButtons() const;
     /// Each text field the last frame drew, with its rectangle.
     std::vector<std::pair<SlotId, Rect>> fields() const;
+    /// The device the last frame's hints spoke of.
+    InputDevice hintedDevice() const { return hintedDevice_; }
     TextCache& text() { return *text_; }
     /// The frame's batched drawing calls (how many went out; kept for replay when asked).
     DrawBatch& batch() { return *batch_; }
@@ -138,6 +140,7 @@ private:
     std::vector<WorldItem> world_;
     std::vector<UiItem> ui_;
     std::vector<HitBox> hits_;
+    InputDevice hintedDevice_ = InputDevice::Keyboard;
 };
 
 }  // namespace platform::frontend

@@ -37,6 +37,15 @@ Attached& attached() {
 
 constexpr std::size_t recentFrames = 240;
 
+const char* hintName(InputDevice device) {
+    switch (device) {
+        case InputDevice::Touch: return "touch";
+        case InputDevice::Controller: return "controller";
+        case InputDevice::Keyboard: break;
+    }
+    return "keyboard";
+}
+
 double median(std::deque<double> values) {
     if (values.empty()) return 0.0;
     std::vector<double> v(values.begin(), values.end());
@@ -102,7 +111,8 @@ EMSCRIPTEN_KEEPALIVE const char* arcwoodState() {
                                        {"firstFrameMs", a.firstFrameMs},
                                        {"medianFrameMs", platform::frontend::median(a.recentMs)},
                                        {"buttons", platform::frontend::inPagePixels(a, a.renderer->reachableButtons())},
-                                       {"fields", platform::frontend::inPagePixels(a, a.renderer->fields())}});
+                                       {"fields", platform::frontend::inPagePixels(a, a.renderer->fields())},
+                                       {"hints", platform::frontend::hintName(a.renderer->hintedDevice())}});
 }
 
 // The build index of the scene shown, or -1 before the game runs; cheap enough to ask often.
