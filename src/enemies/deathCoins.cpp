@@ -1,5 +1,6 @@
 #include "enemies/deathCoins.hpp"
 
+#include "platform/content/FieldRead.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/physics/RigidBody.hpp"
 
@@ -18,15 +19,7 @@ void deathCoins::describe(platform::Describer<deathCoins>& d) {
         .runtime("dropped", &deathCoins::dropped);
 }
 
-float deathCoins::health() const {
-    for (const auto& c : object().components()) {
-        if (c->classInfo().name != component) continue;
-        const platform::FieldInfo* f = c->classInfo().field(field);
-        if (!f) throw platform::MissingReferenceError(component + " has no field '" + field + "'");
-        return f->save(*c).get<float>();
-    }
-    throw platform::MissingReferenceError("object '" + object().path() + "' has no " + component);
-}
+float deathCoins::health() const { return platform::readNumberField(object(), component, field); }
 
 void deathCoins::tick() {
     if (dropped) return;

@@ -1,6 +1,7 @@
 #include "enemies/killPoints.hpp"
 
 #include "hero/recordMath.hpp"
+#include "platform/content/FieldRead.hpp"
 #include "platform/core/Engine.hpp"
 
 namespace arcwood {
@@ -24,13 +25,7 @@ float killPoints::health() const {
         if (!s) throw platform::MissingReferenceError("no static '" + healthStatic + "'");
         return s->get().get<float>();
     }
-    for (const auto& c : object().components()) {
-        if (c->classInfo().name != component) continue;
-        const platform::FieldInfo* f = c->classInfo().field(field);
-        if (!f) throw platform::MissingReferenceError(component + " has no field '" + field + "'");
-        return f->save(*c).get<float>();
-    }
-    throw platform::MissingReferenceError("object '" + object().path() + "' has no " + component);
+    return platform::readNumberField(object(), component, field);
 }
 
 void killPoints::tick() {
