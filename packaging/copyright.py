@@ -23,6 +23,7 @@ COMPILED = [
     ("nlohmann-json3-dev", "nlohmann-json", only("*", "include/nlohmann/detail/conversions/to_chars.hpp",
         "include/nlohmann/detail/output/serializer.hpp")),
     ("libglm-dev", "GLM", only("*")),
+    ("libcli11-dev", "CLI11", only("*")),
     ("fonts-dejavu-core", "DejaVu", only("*")),
     ("emscripten", "Emscripten", only("*", "system/lib/libc/musl/*", "system/lib/libcxx/*",
         "system/lib/libcxxabi/*", "system/lib/libunwind/*", "system/lib/compiler-rt/*",
@@ -61,10 +62,10 @@ Comment:
  libraries below as shared libraries of their Debian packages; its browser
  build (arcwood.js, arcwood.wasm) compiles in SDL2, SDL2_ttf, FreeType,
  SDL2_mixer, Box2D and Emscripten's C and C++ runtime, and its arcwood.data
- carries the DejaVu Sans font. Both builds compile in nlohmann-json and GLM.
- The libraries those load in turn on a desktop (X11, Wayland, PulseAudio,
- ALSA, GLib and others) are neither copied nor compiled in: each is
- installed with its own Debian package and copyright file.
+ carries the DejaVu Sans font. Both builds compile in nlohmann-json, GLM and
+ CLI11. The libraries those load in turn on a desktop (X11, Wayland,
+ PulseAudio, ALSA, GLib and others) are neither copied nor compiled in: each
+ is installed with its own Debian package and copyright file.
  .
  Each library's files are named <library>/<path in its source>. Its
  statement is copied from its Debian package's copyright file

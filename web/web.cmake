@@ -9,8 +9,9 @@ add_link_options(-fwasm-exceptions)
 set(ARCWOOD_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
     "The TrueType font packed at the path the settings name by default")
 
-# nlohmann-json and GLM are Debian's headers. Their own package files would put all of /usr/include
-# (the host's C library) on the path, so each is seen through a folder holding only its headers.
+# nlohmann-json, GLM and CLI11 are Debian's headers. Their own package files would put all of
+# /usr/include (the host's C library) on the path, so each is seen through a folder holding only its
+# headers.
 include(CMakePackageConfigHelpers)
 function(arcwood_web_headers package target header_dir)
   set(dir ${CMAKE_BINARY_DIR}/debian-headers/${package})
@@ -29,6 +30,7 @@ function(arcwood_web_headers package target header_dir)
 endfunction()
 arcwood_web_headers(nlohmann_json nlohmann_json::nlohmann_json nlohmann)
 arcwood_web_headers(glm glm::glm glm)
+arcwood_web_headers(CLI11 CLI11::CLI11 CLI)
 
 # The libraries built for WebAssembly are static and name only their -static targets.
 macro(arcwood_web_alias name)
@@ -107,8 +109,8 @@ endfunction()
 # The game for Node.js, headless only, on the machine's own file system: what web/test/dump-check.mjs
 # runs to compare the WebAssembly build's dumps with the desktop build's.
 function(arcwood_node_headless target)
-  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
-  target_link_libraries(${target} PRIVATE arcwood_game arcwood_frontend arcwood_platform arcwood_warnings)
+  add_executable(${target} ${ARCWOOD_PROGRAM_SOURCES})
+  target_link_libraries(${target} PRIVATE arcwood_game arcwood_frontend arcwood_platform CLI11::CLI11 arcwood_warnings)
   # Built when asked for (scripts/web-test.sh), beside the build rather than in the page's folder.
   set_target_properties(${target} PROPERTIES SUFFIX ".js" EXCLUDE_FROM_ALL ON
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

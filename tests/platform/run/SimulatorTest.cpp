@@ -80,6 +80,8 @@ TEST(Simulator, FlagsAreCheckedAndExplained) {
         {"--headless --bogus", 2, "unknown flag '--bogus'"},
         {"--headless --frames", 2, "--frames needs a value"},
         {"--headless --frames ten", 2, "--frames needs a number"},
+        {"--headless --scene 0x10", 2, "--scene needs a number, got '0x10'"},
+        {"--headless --scene x --help", 0, "--headless [options]"},
         {"--headless --scene 99 --frames 1", 1, "no scene has build index 99"},
     };
     for (const Case& c : cases) {
