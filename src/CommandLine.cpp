@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace arcwood {
@@ -36,16 +37,22 @@ namespace {
 
 namespace fe = platform::frontend;
 
-// Decimals only, the whole text: CLI11's own reading would take 010 as octal and 0x10 as hexadecimal.
+// Decimals only, the whole text, and a whole number only where it fits: CLI11's own reading would
+// take 010 as octal and 0x10 as hexadecimal.
 template <class T>
 T number(const std::string& flag, const std::string& text) {
     try {
         std::size_t used = 0;
         T v;
-        if constexpr (std::is_same_v<T, double>)
+        if constexpr (std::is_same_v<T, double>) {
             v = std::stod(text, &used);
-        else
-            v = static_cast<T>(std::stoll(text, &used));
+        } else {
+            const long long n = std::stoll(text, &used);
+            if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                n > static_cast<long long>(std::numeric_limits<T>::max()))
+                throw std::out_of_range(text);
+            v = static_cast<T>(n);
+        }
         if (used != text.size()) throw std::invalid_argument(text);
         return v;
     } catch (const std::exception&) {
