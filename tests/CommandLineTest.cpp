@@ -72,8 +72,10 @@ TEST(CommandLine, BadInputIsRefusedNamingTheOption) {
 }
 
 TEST(CommandLine, TheLastOfARepeatedOptionCounts) {
-    const CommandLine c = readLine("--headless --frames 10 --frames 20 --size 100x100 --size 540x960 --hints touch");
+    const CommandLine c = readLine(
+        "--headless --frames 10 --frames 20 --size 100x100 --size 540x960 --hints touch --dump a.json --dump b.json");
     EXPECT_EQ(c.sim.frames, 20);
+    EXPECT_EQ(c.sim.dumpFile, "b.json");
     EXPECT_EQ(c.width, 540);
     EXPECT_EQ(c.height, 960);
     EXPECT_EQ(c.hints, platform::frontend::InputDevice::Touch);
