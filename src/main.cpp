@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hero/saveSystem.hpp"
+#include "menus/GameFrontEnd.hpp"
 #include "menus/backupRestore.hpp"
 #include "platform/content/Dump.hpp"
 #include "platform/core/Errors.hpp"
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
     static const fe::SdlHost platformHost;
 #endif
     platform::installHost(&platformHost);
+    arcwood::registerWithFrontEnd();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(usage, stdout);
