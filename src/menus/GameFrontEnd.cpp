@@ -11,8 +11,8 @@ namespace arcwood {
 
 platform::frontend::PictureTable gamePictures() {
     platform::frontend::PictureTable all;
-    for (const auto& part : {heroPictures(), enemyPictures(), economyPictures(), itemPictures(), storyPictures(),
-                      stagePictures()})
+    for (const auto& part :
+         {heroPictures(), enemyPictures(), economyPictures(), itemPictures(), storyPictures(), stagePictures()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

@@ -72,7 +72,8 @@ TEST(PictureRegistry, ANameRegisteredAgainDrawsItsNewPictureEvenAfterTheOldWasDr
 
 TEST(PictureRegistry, ABadPictureIsRefusedByNameAndTheOldOneStays) {
     registerPicture(half("test-kept-half", -1.0f));
-    const DrawnPicture bad[] = {{"test-kept-half", {}}, {"test-kept-half", half("", 1.0f).layers, 0},
+    const DrawnPicture bad[] = {{"test-kept-half", {}},
+                                {"test-kept-half", half("", 1.0f).layers, 0},
                                 {"test-kept-half", half("", 1.0f).layers, 5000}};
     for (const DrawnPicture& picture : bad) {
         try {
