@@ -11,6 +11,7 @@
 
 #include "CommandLine.hpp"
 #include "hero/saveSystem.hpp"
+#include "menus/GameFrontEnd.hpp"
 #include "menus/backupRestore.hpp"
 #include "platform/content/Dump.hpp"
 #include "platform/core/Errors.hpp"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     static const fe::SdlHost platformHost;
 #endif
     platform::installHost(&platformHost);
+    arcwood::registerWithFrontEnd();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) return std::fputs(arcwood::commandLineHelp, stdout) < 0;
         if (std::strcmp(argv[i], "--version") == 0) return std::printf("arcwood %s\n", ARCWOOD_VERSION) < 0;

@@ -14,6 +14,7 @@
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
+#include "menus/GameFrontEnd.hpp"
 
 namespace {
 
@@ -96,4 +97,12 @@ BENCHMARK(BM_DrawLevel)->Apply(screens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQuads)->Apply(screens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOverBare)->Apply(screens)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The game's pictures are given to the front end first, as the game's own program does.
+int main(int argc, char** argv) {
+    arcwood::registerWithFrontEnd();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

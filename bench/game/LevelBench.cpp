@@ -11,6 +11,7 @@
 #include "platform/run/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
+#include "menus/GameFrontEnd.hpp"
 
 namespace {
 
@@ -65,4 +66,12 @@ void BM_SimulationAndDrawing(benchmark::State& state) {
 BENCHMARK(BM_Simulation)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulationAndDrawing)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The game's pictures are given to the front end first, as the game's own program does.
+int main(int argc, char** argv) {
+    arcwood::registerWithFrontEnd();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

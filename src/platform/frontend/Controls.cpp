@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "platform/widgets/Button.hpp"
 #include "platform/core/Engine.hpp"
@@ -59,9 +60,22 @@ bool namesKey(const std::string& bound, const std::string& key) {
     return false;
 }
 
+bool listed(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+KeyNames& givenKeys() {
+    static KeyNames names;
+    return names;
+}
+
 }  // namespace
 
-Controls::Controls(const Settings& settings) : settings_(settings) {}
+void useKeyNames(KeyNames names) { givenKeys() = std::move(names); }
+
+const KeyNames& keyNames() { return givenKeys(); }
+
+Controls::Controls(const Settings& settings) : settings_(settings), keys_(keyNames()) {}
 
 Controls::~Controls() {
     for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
@@ -127,19 +141,20 @@ void Controls::key(const std::string& name, bool down, Engine& engine, const Ren
         if (editKey(name, engine)) return;
         if (name == "paste") paste(engine);
         if (name == "return" || name == "escape" || name == "keypad enter") focus({});
-        if (name == "return" || name == "keypad enter") clickBoundButton("submit", engine, renderer);
+        if (name == "return" || name == "keypad enter") clickBoundButton(keys_.fieldReturn, engine, renderer);
         return;
     }
     held_.insert(name);
     device_ = InputDevice::Keyboard;
     // Jump is read only by the side-view stage; the top-down level leaves it alone.
-    if (name == "space" || name == "up") jump_ = true;
-    if (name == "left ctrl" || name == "j") fire1_ = true;
+    if (listed(keys_.jump, name)) jump_ = true;
+    if (listed(keys_.fire, name)) fire1_ = true;
     clickBoundButton(name, engine, renderer);
 }
 
 // A key presses a button only where a finger could: not one hidden under a menu or the death screen.
 void Controls::clickBoundButton(const std::string& key, Engine& engine, const Renderer& renderer) {
+    if (key.empty()) return;
     const auto bound = [&](const Object&, const Button& b) {
         return namesKey(b.key, key) && renderer.isReachable(b.id());
     };
@@ -331,7 +346,7 @@ void Controls::handle(const SDL_Event& e, Engine& engine, const Renderer& render
                 fingers_.clear();
             }
             if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                clickBoundButton("pause", engine, renderer);
+                clickBoundButton(keys_.hidden, engine, renderer);
             break;
         default: controllerEvent(e, engine, renderer);
     }
@@ -360,10 +375,7 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad_.x = v;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad_.y = -v;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-                if (v > 0.5f && !triggerDown_) {
-                    fire1_ = true;
-                    clickBoundButton("j", engine, renderer);
-                }
+                if (v > 0.5f && !triggerDown_) padButton(keys_.rightTrigger, engine, renderer);
                 triggerDown_ = v > 0.5f;
             }
             if (std::abs(v) > 0.3f) controllerInUse_ = true;
@@ -373,27 +385,15 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (down) controllerInUse_ = true;
+            const auto pressed = [&](const PadButton& b) {
+                if (down) padButton(b, engine, renderer);
+            };
             switch (e.cbutton.button) {
-                // A and B stand for Enter and J on the on-screen buttons, Y for K (the weapon swap)
-                // and X for H (back to the hub).
-                case SDL_CONTROLLER_BUTTON_A:
-                    jump_ = jump_ || down;
-                    if (down) clickBoundButton("return", engine, renderer);
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                    fire1_ = fire1_ || down;
-                    if (down) clickBoundButton("j", engine, renderer);
-                    break;
-                case SDL_CONTROLLER_BUTTON_Y:
-                    if (down) clickBoundButton("k", engine, renderer);
-                    break;
-                case SDL_CONTROLLER_BUTTON_X:
-                    if (down) clickBoundButton("h", engine, renderer);
-                    break;
-                case SDL_CONTROLLER_BUTTON_START:
-                    // Start is Escape: it pauses the level and closes a hub panel.
-                    if (down) clickBoundButton("escape", engine, renderer);
-                    break;
+                case SDL_CONTROLLER_BUTTON_A: pressed(keys_.a); break;
+                case SDL_CONTROLLER_BUTTON_B: pressed(keys_.b); break;
+                case SDL_CONTROLLER_BUTTON_Y: pressed(keys_.y); break;
+                case SDL_CONTROLLER_BUTTON_X: pressed(keys_.x); break;
+                case SDL_CONTROLLER_BUTTON_START: pressed(keys_.start); break;
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad_.x = down ? -1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad_.x = down ? 1.0f : 0.0f; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad_.y = down ? 1.0f : 0.0f; break;
@@ -404,6 +404,12 @@ void Controls::controllerEvent(const SDL_Event& e, Engine& engine, const Rendere
         }
         default: break;
     }
+}
+
+void Controls::padButton(const PadButton& button, Engine& engine, const Renderer& renderer) {
+    if (button.jumps) jump_ = true;
+    if (button.fires) fire1_ = true;
+    clickBoundButton(button.presses, engine, renderer);
 }
 
 }  // namespace platform::frontend

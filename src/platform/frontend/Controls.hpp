@@ -7,6 +7,7 @@
 
 #include "platform/core/Handle.hpp"
 #include "platform/frontend/InputRecord.hpp"
+#include "platform/frontend/KeyNames.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/Settings.hpp"
 
@@ -21,14 +22,11 @@ namespace platform::frontend {
 
 /// Turns touches, the mouse (one finger), the keyboard and game controllers into the game's
 /// input: the virtual stick, arrow keys and a controller's left stick feed the axes, buttons under
-/// a finger are clicked on release, space (A) is "Jump", left ctrl or j (B, right trigger) is
-/// "Fire1", and a key clicks the first reachable button that names it in its `key` (one key name
-/// or several, separated by commas: "space,j"); a controller's Start is Escape, which the pause
-/// button binds.
+/// a finger are clicked on release, and a key clicks the first reachable button that names it in
+/// its `key` (one key name or several, separated by commas: "space,j"). Which keys jump and fire,
+/// what a controller's buttons stand for, and what Return in a focused field and the window going
+/// out of sight press, the game's KeyNames say.
 /// Every key also reaches the game by its name, so the developer keys work.
-/// Return in a focused field leaves it and presses the reachable button bound to "submit" (a
-/// field's own send button). The window going out of sight (hidden, minimised: a phone's browser
-/// sent to the background) presses the reachable button bound to "pause".
 class Controls {
 public:
     explicit Controls(const Settings& settings);
@@ -78,8 +76,10 @@ private:
     void setFieldText(Engine& engine, const std::string& text);
     void focus(SlotId field, Engine* engine = nullptr);
     void controllerEvent(const SDL_Event& e, Engine& engine, const Renderer& renderer);
+    void padButton(const PadButton& button, Engine& engine, const Renderer& renderer);
 
     Settings settings_;
+    KeyNames keys_;
     Vec2 pixelRatio_{1.0f};
     std::map<std::int64_t, Finger> fingers_;
     std::set<std::string> held_;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/frontend/SpriteShapes.hpp"
+
 namespace platform::frontend {
 
 /// An RGBA picture, 8 bits a channel, rows from the top.
@@ -13,9 +15,25 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 };
 
-/// The game has no art files: every sprite name of the content is drawn here from shapes.
-/// Characters and pickups carry their own colours (a white tint keeps them); the plain shapes
-/// ("square", "circle", "panel", ...) are white with a grey outline, so the tint gives their colour.
+/// A picture drawn from shapes: its sprite name, its layers and how many pixels a side it is painted with.
+struct DrawnPicture {
+    std::string name;
+    shapes::Recipe layers;
+    int size = 128;
+};
+
+/// Pictures as the game gives them to the front end.
+using PictureTable = std::vector<DrawnPicture>;
+
+/// Adds a picture by its sprite name (a name given again takes the new picture). The game
+/// registers its own at start-up, before a renderer draws; the front end itself has only the
+/// plain shapes ("square", "circle", "panel", ...), white with a grey outline, so that the tint
+/// gives their colour. A picture without a name or layers, or of less than 1 or more than 1024
+/// pixels a side, is refused with std::invalid_argument.
+void registerPicture(DrawnPicture picture);
+void registerPictures(const PictureTable& table);
+
+/// Whether a sprite name has a picture.
 bool isDrawnSprite(std::string_view name);
 /// The picture of a sprite name; an unknown name gives the plain square.
 Pixels drawSprite(std::string_view name);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/InputField.hpp"
@@ -348,4 +349,44 @@ TEST(Controls, TheWindowGoingOutOfSightPressesThePauseButton) {
             c.paused ? std::vector<std::string>{"/Canvas/Pause"} : std::vector<std::string>{};
         EXPECT_EQ(r.frame().clicks, expected) << int(c.event) << " " << c.pauseShown;
     }
+}
+
+namespace {
+
+/// Gives the controls made while it lives other key names, and the game's back at its end.
+struct OtherKeyNames {
+    const KeyNames game = keyNames();
+    explicit OtherKeyNames(KeyNames other) { useKeyNames(std::move(other)); }
+    ~OtherKeyNames() { useKeyNames(game); }
+};
+
+}  // namespace
+
+TEST(Controls, JumpFireAndTheControllersButtonsFollowTheKeyNamesTheGameGives) {
+    KeyNames other;
+    other.jump = {"w"};
+    other.fire = {"f"};
+    other.a = {"z", false, true};
+    const OtherKeyNames given(other);
+    Rig r;
+    r.stage.get<platform::Button>("/Canvas/Fire").key = "z";
+    const auto press = [&](const char* key) {
+        r.controls.key(key, true, r.stage.engine, r.renderer);
+        r.controls.key(key, false, r.stage.engine, r.renderer);
+        return r.frame();
+    };
+    FrameInput in = press("space");
+    EXPECT_FALSE(in.jump);
+    EXPECT_TRUE(press("w").jump);
+    EXPECT_FALSE(press("j").fire1);
+    EXPECT_TRUE(press("f").fire1);
+
+    r.controls.handle(padButton(SDL_CONTROLLER_BUTTON_A, true), r.stage.engine, r.renderer);
+    in = r.frame();
+    EXPECT_FALSE(in.jump);
+    EXPECT_TRUE(in.fire1);
+    EXPECT_EQ(in.clicks, std::vector<std::string>{"/Canvas/Fire"});
+    // Start stands for nothing in this table: the pause button bound to Escape stays unpressed.
+    r.controls.handle(padButton(SDL_CONTROLLER_BUTTON_START, true), r.stage.engine, r.renderer);
+    EXPECT_TRUE(r.frame().clicks.empty());
 }

@@ -1,12 +1,14 @@
-#include "platform/frontend/StorySprites.hpp"
+#include "menus/StoryPictures.hpp"
 
 #include <cmath>
 
-namespace platform::frontend {
+namespace arcwood {
 
 namespace {
 
-using namespace shapes;
+using namespace platform::frontend::shapes;
+using platform::Color;
+using platform::Vec2;
 using Layers = std::vector<Layer>;
 
 // ---- pieces ----
@@ -291,8 +293,8 @@ Layers ready() {
 
 }  // namespace
 
-const std::map<std::string, Recipe, std::less<>>& storyRecipes() {
-    static const std::map<std::string, Recipe, std::less<>> table{
+platform::frontend::PictureTable storyPictures() {
+    platform::frontend::PictureTable table{
         {"portrait-hero", [] { return hero(false); }},
         {"portrait-hero-glad", [] { return hero(true); }},
         {"portrait-elder", [] { return elder(false); }},
@@ -313,7 +315,9 @@ const std::map<std::string, Recipe, std::less<>>& storyRecipes() {
         {"training-12", pause},
         {"training-13", ready},
     };
+    // They fill large parts of the screen and get more pixels.
+    for (auto& picture : table) picture.size = 192;
     return table;
 }
 
-}  // namespace platform::frontend
+}  // namespace arcwood

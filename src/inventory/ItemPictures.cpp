@@ -1,10 +1,13 @@
-#include "platform/frontend/ItemSprites.hpp"
+#include "inventory/ItemPictures.hpp"
 
-namespace platform::frontend {
-
-using namespace shapes;
+namespace arcwood {
 
 namespace {
+
+namespace shapes = platform::frontend::shapes;
+using namespace shapes;
+using platform::Color;
+using platform::Vec2;
 
 // Worn on the body: a garment's outline with shoulders, sleeves and a V neck, in its cloth colour.
 Shape garment() {
@@ -97,13 +100,12 @@ std::vector<Layer> brewPicture() {
 
 }  // namespace
 
-const std::map<std::string, Recipe, std::less<>>& itemRecipes() {
-    static const std::map<std::string, Recipe, std::less<>> table{
+platform::frontend::PictureTable itemPictures() {
+    return {
         {"item-ring", ringPicture}, {"item-amulet", amuletPicture}, {"item-crown", crownPicture},
         {"item-vest", vestPicture}, {"item-mail", mailPicture},     {"item-cloak", cloakPicture},
         {"item-helm", helmPicture}, {"item-scroll", scrollPicture}, {"item-brew", brewPicture},
     };
-    return table;
 }
 
-}  // namespace platform::frontend
+}  // namespace arcwood

@@ -1,14 +1,11 @@
 #pragma once
-#include <map>
-#include <string>
+#include "platform/frontend/Sprites.hpp"
 
-#include "platform/frontend/SpriteShapes.hpp"
-
-namespace platform::frontend {
+namespace arcwood {
 
 /// The story's pictures: the speakers' portraits ("portrait-..."), the story's background
 /// ("story-forest") and the fourteen training pictures ("training-0" to "training-13"). They carry
 /// their own colours; a white tint keeps them.
-const std::map<std::string, shapes::Recipe, std::less<>>& storyRecipes();
+platform::frontend::PictureTable storyPictures();
 
-}  // namespace platform::frontend
+}  // namespace arcwood

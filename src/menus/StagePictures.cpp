@@ -1,10 +1,12 @@
-#include "platform/frontend/StageSprites.hpp"
+#include "menus/StagePictures.hpp"
 
-namespace platform::frontend {
+namespace arcwood {
 
 namespace {
 
-using namespace shapes;
+using namespace platform::frontend::shapes;
+using platform::Color;
+using platform::Vec2;
 using Layers = std::vector<Layer>;
 
 Layers heroSide() {
@@ -32,9 +34,6 @@ Layers flag() {
 
 }  // namespace
 
-const std::map<std::string, Recipe, std::less<>>& stageRecipes() {
-    static const std::map<std::string, Recipe, std::less<>> table{{"hero-side", heroSide}, {"flag", flag}};
-    return table;
-}
+platform::frontend::PictureTable stagePictures() { return {{"hero-side", heroSide}, {"flag", flag}}; }
 
-}  // namespace platform::frontend
+}  // namespace arcwood
