@@ -10,7 +10,7 @@
 #include "platform/content/Content.hpp"
 #include "platform/content/Dump.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Json;
 

@@ -18,7 +18,7 @@
 #include "platform/services/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/services/RecordFile.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::HeroData;
 using arcwood::heroStats;

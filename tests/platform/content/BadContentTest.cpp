@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "TempFolder.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Content;
 using platform::ContentError;

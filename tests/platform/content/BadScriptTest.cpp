@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::ContentError;
 using platform::Script;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/Dump.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 TEST(DumpText, AStrayByteInALogLineOrANameIsReplacedAndTheRestKept) {
     platform::Stage s(R"({"objects": [{"name": "Crate"}]})");

@@ -11,7 +11,7 @@
 #include "platform/content/Dump.hpp"
 #include "platform/run/Launch.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/OffscreenRun.hpp"
 #include "platform/frontend/Session.hpp"
 

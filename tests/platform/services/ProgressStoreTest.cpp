@@ -7,7 +7,7 @@
 
 #include "platform/services/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 #include <filesystem>
 #include <random>

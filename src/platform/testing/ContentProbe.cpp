@@ -1,4 +1,4 @@
-#include "platform/content/ContentProbe.hpp"
+#include "platform/testing/ContentProbe.hpp"
 
 #include "platform/content/Content.hpp"
 #include "platform/content/Describe.hpp"
