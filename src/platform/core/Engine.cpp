@@ -74,8 +74,19 @@ Engine::~Engine() {
 
 ProgressStore& Engine::progress() {
     const std::string path = dataFolder + "/progress.json";
-    if (!progress_ || progress_->path() != path) progress_ = std::make_unique<ProgressStore>(path, log);
+    if (progress_ && progress_->path() == path) return *progress_;
+    if (progress_) keepPendingProgress(dataFolder);
+    progress_ = std::make_unique<ProgressStore>(path, log);
     return *progress_;
+}
+
+void Engine::keepPendingProgress(const std::string& nextFolder) {
+    // Changes a failed write kept in memory belong to the old folder's file: they go there, or
+    // the log says they are lost, before the store is let go.
+    progress_->flush();
+    if (progress_->hasUnwrittenChanges())
+        log.error("The progress file " + progress_->path() + " could not be written before the data folder moved to " +
+                  nextFolder + "; the changes it held are lost.");
 }
 
 void Engine::reloadProgress() { progress_.reset(); }

@@ -189,6 +189,7 @@ private:
     void collectSubtree(SlotId id, std::vector<SlotId>& out) const;
     void compactBehaviours();
     void keepTimeScaleValid();
+    void keepPendingProgress(const std::string& nextFolder);
 
     detail::SlotTables slots_;  // its serial is this engine's
     std::vector<std::uint32_t> freeObjects_;
