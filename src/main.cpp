@@ -15,6 +15,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/services/DataFolder.hpp"
 #include "platform/services/Host.hpp"
+#include "platform/run/PlatformParts.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
@@ -219,7 +220,7 @@ int runHeadlessReplay(const Options& o) {
 
 // --backup and --restore: the data folder's two files to or from one backup file, without a window.
 int runBackup(const Options& o) {
-    platform::Engine engine;
+    platform::Engine engine{std::make_unique<platform::PlatformParts>()};
     engine.dataFolder = platform::resolveDataFolder(o.sim.dataDir);
     const platform::Backup backup = arcwood::backupRestore::dataBackup();
     std::string whyNot;

@@ -70,7 +70,7 @@ void applyStep(Engine& e, const Json& step) {
             e.input.pressButton(name == "Fire1" ? VirtualButton::Fire1 : VirtualButton::Jump);
         }
     if (step.contains("advert"))
-        forEach(step["advert"], [&](const Json& a) { e.adverts.apply(AdvertEvent::fromJson(a)); });
+        forEach(step["advert"], [&](const Json& a) { e.adverts().apply(AdvertEvent::fromJson(a)); });
     if (step.contains("timeScale")) e.time.timeScale = step["timeScale"].get<float>();
     if (step.contains("static"))
         forEach(step["static"], [&](const Json& s) {

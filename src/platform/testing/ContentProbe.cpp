@@ -4,6 +4,7 @@
 #include "platform/content/Describe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/run/PlatformParts.hpp"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ ProbeOutcome probeContent(std::string_view input, const std::string& dataFolder,
         scene.resize(cut);
     }
     ClassRegistry::instance().resetStatics();
-    Engine engine;
+    Engine engine{std::make_unique<PlatformParts>()};
     engine.log.setEcho(false);
     engine.dataFolder = dataFolder;
     engine.maxObjects = maxObjects;

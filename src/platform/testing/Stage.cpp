@@ -1,5 +1,7 @@
 #include "platform/testing/Stage.hpp"
 
+#include "platform/core/Errors.hpp"
+
 #include <filesystem>
 #include <random>
 

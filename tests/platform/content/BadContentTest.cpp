@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include "TempFolder.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/run/PlatformParts.hpp"
 #include "platform/testing/Stage.hpp"
 
 using platform::Content;
@@ -172,7 +174,7 @@ protected:
     }
     std::string loadError() {
         try {
-            platform::Engine engine;
+            platform::Engine engine{std::make_unique<platform::PlatformParts>()};
             engine.setContent(Content::load(folder.string()));
             engine.loadSceneNow(0);
         } catch (const ContentError& e) {

@@ -2,6 +2,7 @@
 // the step and the key. Nothing is accepted that would never run or would be ignored.
 #include <gtest/gtest.h>
 
+#include "platform/core/Errors.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/testing/Stage.hpp"
 

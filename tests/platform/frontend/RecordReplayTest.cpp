@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/content/Dump.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"
 

@@ -9,6 +9,7 @@
 #include "TempFolder.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/content/Dump.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/run/Launch.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/testing/Stage.hpp"
