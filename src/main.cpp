@@ -11,7 +11,7 @@
 
 #include "hero/saveSystem.hpp"
 #include "menus/backupRestore.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/services/DataFolder.hpp"
 #include "platform/services/Host.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/testing/Stage.hpp"
 

@@ -61,8 +61,8 @@ public:
     /// The described class of this name, or null.
     virtual const ClassInfo* findClass(std::string_view name) const = 0;
     /// Builds a copy of a template under `parent`, at a position and rotation when given.
-    virtual Object& instantiate(Engine& e, const Content& c, const Template& t, ObjectRef parent,
-                                const Vec3* position, const Quat* rotation) = 0;
+    virtual Object& instantiate(Engine& e, const Content& c, const Template& t, ObjectRef parent, const Vec3* position,
+                                const Quat* rotation) = 0;
     /// Builds scene `buildIndex` beside the current one; `dropOld` removes the old one just before
     /// the new one goes live. Raises ContentError on bad content, the old scene kept.
     virtual void replaceScene(Engine& e, const Content& c, int buildIndex, const std::function<void()>& dropOld) = 0;

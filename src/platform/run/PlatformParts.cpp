@@ -55,7 +55,10 @@ Object& PlatformParts::instantiate(Engine& e, const Content& c, const Template& 
 
 void PlatformParts::replaceScene(Engine& e, const Content& c, int buildIndex, const std::function<void()>& dropOld) {
     const auto prepared = c.prepareScene(buildIndex);
-    c.buildScene(e, *prepared, dropOld);
+    c.buildScene(e, *prepared, [&] {
+        dropOld();
+        physics_->setGravity(prepared->settings.gravity);
+    });
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/content/Describe.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/widgets/InputField.hpp"

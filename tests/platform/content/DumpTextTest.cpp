@@ -2,7 +2,7 @@
 // and everything else stays as it was.
 #include <gtest/gtest.h>
 
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/testing/Stage.hpp"
 
 TEST(DumpText, AStrayByteInALogLineOrANameIsReplacedAndTheRestKept) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/Recorder.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/testing/Stage.hpp"
 

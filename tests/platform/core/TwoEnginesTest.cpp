@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Recorder.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/testing/Stage.hpp"
 
 using platform::Stage;

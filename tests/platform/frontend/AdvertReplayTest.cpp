@@ -9,7 +9,7 @@
 
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/frontend/AdvertCard.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/testing/Stage.hpp"
 

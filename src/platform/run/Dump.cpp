@@ -1,4 +1,4 @@
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 
 #include "platform/content/Describe.hpp"
 #include "platform/core/Engine.hpp"
