@@ -2,7 +2,7 @@
 // the game does. A content message is a fine answer; the sanitizers catch everything else, and
 // an exception that is not a content message escapes and stops the fuzzer.
 
-#include "platform/content/ContentProbe.hpp"
+#include "platform/testing/ContentProbe.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // itself or a round trip that changes the hero's data.
 
 #include "platform/nrbf/Nrbf.hpp"
-#include "platform/nrbf/NrbfRoundTrip.hpp"
+#include "platform/testing/NrbfRoundTrip.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,10 +13,11 @@
 #include "hero/saveSystem.hpp"
 #include "menus/GameFrontEnd.hpp"
 #include "menus/backupRestore.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/services/DataFolder.hpp"
 #include "platform/services/Host.hpp"
+#include "platform/run/PlatformParts.hpp"
 #include "platform/run/Simulator.hpp"
 #include "platform/frontend/FrontEnd.hpp"
 #include "platform/frontend/InputRecord.hpp"
@@ -92,7 +93,7 @@ int runHeadlessReplay(const CommandLine& o) {
 
 // --backup and --restore: the data folder's two files to or from one backup file, without a window.
 int runBackup(const CommandLine& o) {
-    platform::Engine engine;
+    platform::Engine engine{std::make_unique<platform::PlatformParts>()};
     engine.dataFolder = platform::resolveDataFolder(o.sim.dataDir);
     const platform::Backup backup = arcwood::backupRestore::dataBackup();
     std::string whyNot;

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

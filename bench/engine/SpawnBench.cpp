@@ -17,7 +17,7 @@
 #include "platform/content/Describe.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

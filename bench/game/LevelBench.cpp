@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "menus/GameFrontEnd.hpp"

@@ -14,7 +14,7 @@
 #include "hero/HeroData.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "hero/saveSystem.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@ const char* const placement = "rewardedVideo";
 }  // namespace
 
 void adsCallback::ShowRewardedAd() {
-    platform::Adverts& service = platform::engine().adverts;
+    platform::Adverts& service = platform::engine().adverts();
     if (!service.isReady(placement)) return;
     service.show(placement, *this, [this](platform::AdvertResult r) { showResult(r); });
 }

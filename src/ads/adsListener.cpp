@@ -9,14 +9,14 @@ namespace arcwood {
 // button begins greyed and advertReady enables it.
 void adsListener::begin() {
     if (auto* b = object().find<platform::Button>()) myButton = platform::refTo(*b);
-    platform::Adverts& service = platform::engine().adverts;
+    platform::Adverts& service = platform::engine().adverts();
     platform::runGuardedStep(*this, "begin", [&] { myButton->interactable = service.isReady(myPlacementId); });
     if (platform::Button* b = myButton.tryGet()) b->addListener(id(), [this] { ShowRewardedVideo(); });
     service.addListener(*this);
     service.initialise(gameId, true);
 }
 
-void adsListener::ShowRewardedVideo() { platform::engine().adverts.show(*this, myPlacementId); }
+void adsListener::ShowRewardedVideo() { platform::engine().adverts().show(*this, myPlacementId); }
 
 void adsListener::advertReady(const std::string& placementId) {
     if (placementId != myPlacementId) return;

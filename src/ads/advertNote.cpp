@@ -14,7 +14,7 @@ void advertNote::describe(platform::Describer<advertNote>& d) {
         .needsSibling("TextLabel");
 }
 
-void advertNote::begin() { platform::engine().adverts.addListener(*this); }
+void advertNote::begin() { platform::engine().adverts().addListener(*this); }
 
 void advertNote::tick() {
     platform::Engine& e = platform::engine();
@@ -22,7 +22,7 @@ void advertNote::tick() {
     const char* line = "";
     if (failedLeft_ > 0.0f)
         line = "The advert failed";
-    else if (!e.adverts.showing() && !e.adverts.isReady(placement))
+    else if (!e.adverts().showing() && !e.adverts().isReady(placement))
         line = "No advert ready yet";
     object().get<platform::TextLabel>().text = line;
 }

@@ -5,7 +5,7 @@
 
 #include "hero/heroStats.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/services/RecordFile.hpp"
 #include "platform/nrbf/Nrbf.hpp"

@@ -2,7 +2,7 @@
 
 #include "hero/saveSystem.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/Host.hpp"
 
 namespace arcwood {

@@ -95,7 +95,7 @@ TEST(AdsCallback, AnOfferBeforeTheAdvertIsReadyDoesNothingAndLogsNothing) {
     s.step();
     call(s, "/Coin", "adsCoin", "ShowRewardedAd");  // nothing has started the service
     s.step(400);
-    EXPECT_FALSE(s.engine.adverts.showing());
+    EXPECT_FALSE(s.engine.adverts().showing());
     EXPECT_EQ(recordOf(s).money, 0);
     EXPECT_TRUE(s.engine.log.lines().empty());
 }

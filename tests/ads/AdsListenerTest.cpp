@@ -38,7 +38,7 @@ TEST(AdsListener, ButtonStartsGreyedAndOnlyItsOwnPlacementEnablesIt) {
     s.step();
     for (const char* b : {"/Watch", "/MaxHealth", "/MaxMana", "/Speed", "/Bonus"})
         EXPECT_FALSE(interactable(s, b)) << b;
-    EXPECT_TRUE(s.engine.adverts.state(s.engine)["initialised"].get<bool>());
+    EXPECT_TRUE(s.engine.adverts().state(s.engine)["initialised"].get<bool>());
 
     advert(s, R"({"ready": "bonusVideo"})");
     s.step();
@@ -99,12 +99,12 @@ TEST(AdsListener, AnAdvertNobodyEndsFinishesAfterItsLengthAndTheNextOneLoadsAgai
     click(r.stage, "/MaxMana");
     r.stage.step(290);
     EXPECT_EQ(arcwood::mana::adsMana, 0.0f);
-    EXPECT_TRUE(r.stage.engine.adverts.showing());
+    EXPECT_TRUE(r.stage.engine.adverts().showing());
     r.stage.step(20);
     EXPECT_EQ(arcwood::mana::adsMana, 50.0f);
-    EXPECT_FALSE(r.stage.engine.adverts.isReady("rewardedVideo"));
+    EXPECT_FALSE(r.stage.engine.adverts().isReady("rewardedVideo"));
     r.stage.step(70);
-    EXPECT_TRUE(r.stage.engine.adverts.isReady("rewardedVideo"));
+    EXPECT_TRUE(r.stage.engine.adverts().isReady("rewardedVideo"));
 }
 
 TEST(AdsListener, ASecondAdvertWhileOneShowsIsRefusedAndGrantsNothing) {
@@ -124,7 +124,7 @@ TEST(AdsListener, ADestroyedListenerIsNeverCalled) {
     r.stage.step();
     r.stage.engine.destroy(r.stage.object("/MaxHealth"));
     r.stage.step();
-    EXPECT_EQ(r.stage.engine.adverts.state(r.stage.engine)["listeners"], 4);
+    EXPECT_EQ(r.stage.engine.adverts().state(r.stage.engine)["listeners"], 4);
     advert(r.stage, R"({"finish": "finished"})");
     advert(r.stage, R"({"error": "the network went away"})");
     r.stage.step(2);
@@ -145,7 +145,7 @@ TEST(AdsListener, AListenerWithoutAButtonIsAContentErrorNamingItsObject) {
 TEST(AdsListener, AnEmptyGameIdentifierLeavesTheServiceStopped) {
     platform::Stage s(R"({"objects": [{"name": "B", "components": {"Button": {}, "adsBesic": {}}}]})");
     s.step(120);
-    EXPECT_FALSE(s.engine.adverts.state(s.engine)["initialised"].get<bool>());
+    EXPECT_FALSE(s.engine.adverts().state(s.engine)["initialised"].get<bool>());
     EXPECT_FALSE(s.get<platform::Button>("/B").interactable);
 }
 
@@ -154,9 +154,9 @@ TEST(AdsListener, StartingTheServiceAgainChangesNothing) {
       {"name": "First", "components": {"Button": {}, "adsBesic": {"gameId": "first-game"}}},
       {"name": "Second", "components": {"Button": {}, "adsManaAdd": {"gameId": "second-game"}}}]})");
     s.step(30);
-    s.engine.adverts.initialise("third-game", true);
+    s.engine.adverts().initialise("third-game", true);
     s.step(40);  // the advert loads once, a second after the first start
-    const platform::Json state = s.engine.adverts.state(s.engine);
+    const platform::Json state = s.engine.adverts().state(s.engine);
     EXPECT_EQ(state["gameId"], "first-game");
     EXPECT_EQ(state["ready"], platform::Json::array({"rewardedVideo"}));
 }

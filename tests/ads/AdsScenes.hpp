@@ -6,7 +6,7 @@
 
 #include "platform/widgets/Button.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace ads_testing {
 

@@ -26,8 +26,8 @@ struct Game : HubPlay {
         stage.step();
     }
     void waitForAdvert() {
-        for (int i = 0; i < 120 && !stage.engine.adverts.isReady("rewardedVideo"); ++i) stage.step();
-        ASSERT_TRUE(stage.engine.adverts.isReady("rewardedVideo"));
+        for (int i = 0; i < 120 && !stage.engine.adverts().isReady("rewardedVideo"); ++i) stage.step();
+        ASSERT_TRUE(stage.engine.adverts().isReady("rewardedVideo"));
         stage.step();  // the buttons hear of it at the start of the next frame
     }
     void toLevelAndBack() {
@@ -45,7 +45,7 @@ struct Game : HubPlay {
 
 TEST(AdvertsInTheGame, EveryAdvertButtonOfTheHubNamesTheSameGameIdentifier) {
     Game g;
-    const platform::Json dump = g.stage.engine.adverts.state(g.stage.engine);
+    const platform::Json dump = g.stage.engine.adverts().state(g.stage.engine);
     EXPECT_EQ(dump["listeners"], 5) << "the four advert buttons and the note that tells a failure";
     EXPECT_FALSE(dump["gameId"].get<std::string>().empty());
     for (const char* b : {"Watch", "MaxHealth", "MaxMana", "Speed"}) {
@@ -107,7 +107,7 @@ TEST(AdvertsInTheGame, AHubVisitedThreeTimesStillGrantsOncePerAdvert) {
     g.click("/Canvas/StartCard");
     g.watchFrom("/Canvas/Adverts/MaxHealth");
     EXPECT_EQ(arcwood::health::adsHealth, 50.0f);
-    EXPECT_EQ(g.stage.engine.adverts.state(g.stage.engine)["listeners"], 5) << "four buttons and the note, once";
+    EXPECT_EQ(g.stage.engine.adverts().state(g.stage.engine)["listeners"], 5) << "four buttons and the note, once";
 }
 
 TEST(AdvertsInTheGame, TheOfferButtonShowsOneOfferAndCloseHidesIt) {

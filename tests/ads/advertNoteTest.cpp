@@ -10,7 +10,7 @@ TEST(advertNote, TheCornerSaysWhileNoAdvertIsReadyAndAfterOneFailed) {
     HubPlay g(Player::newcomer);
     auto note = [&] { return g.stage.get<platform::TextLabel>("/Canvas/Adverts/Note").text; };
     EXPECT_EQ(note(), "No advert ready yet");
-    for (int i = 0; i < 120 && !g.stage.engine.adverts.isReady("rewardedVideo"); ++i) g.stage.step();
+    for (int i = 0; i < 120 && !g.stage.engine.adverts().isReady("rewardedVideo"); ++i) g.stage.step();
     g.stage.step();
     EXPECT_EQ(note(), "");
     g.click("/Canvas/StartCard");

@@ -8,7 +8,7 @@
 #include "TempFolder.hpp"
 #include "autoplay/ArenaRun.hpp"
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/run/Launch.hpp"
 #include "platform/run/Simulator.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "TempFolder.hpp"
 #include "control/aimAssist.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"

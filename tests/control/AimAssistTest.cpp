@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control/aimAssist.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 using platform::Vec2;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control/cam.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::cam;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/coinsMagnet.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 using platform::Vec3;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "control/controler.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::controler;
 

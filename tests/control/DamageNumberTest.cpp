@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control/deletDamageNum.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

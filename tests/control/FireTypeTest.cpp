@@ -10,7 +10,7 @@
 #include "hero/mana.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::fireType;
 using platform::Stage;

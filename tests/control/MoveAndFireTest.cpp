@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/moveAndFire.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::moveAndFire;
 

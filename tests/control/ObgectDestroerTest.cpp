@@ -8,7 +8,7 @@
 #include "control/obgectDestroer.hpp"
 #include "hero/health.hpp"
 #include "platform/view/Animator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::cam;
 using arcwood::health;

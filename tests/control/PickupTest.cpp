@@ -9,7 +9,7 @@
 #include "hero/health.hpp"
 #include "hero/mana.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::health;
 using arcwood::mana;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Json;
 

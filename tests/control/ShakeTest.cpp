@@ -3,7 +3,7 @@
 
 #include "control/Shake.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 TEST(Shake, EachRequestFiresTheShackTriggerOnce) {
     platform::Stage s(R"({"objects": [

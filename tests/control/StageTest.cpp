@@ -17,7 +17,7 @@
 #include "platform/frontend/Renderer.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 
 namespace {

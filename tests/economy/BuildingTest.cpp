@@ -11,7 +11,7 @@
 #include "economy/BuyBuliding.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/view/SoundSource.hpp"

@@ -2,7 +2,7 @@
 // Small economy scenes for the tests: the record, the sounds, and each panel wired as the hub's are.
 #include <string>
 
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace economy_test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace enemy_testing {
 

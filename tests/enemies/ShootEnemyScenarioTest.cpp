@@ -14,7 +14,7 @@
 #include "hero/heroStats.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 #include "platform/view/WorldText.hpp"
 

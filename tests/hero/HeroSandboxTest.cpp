@@ -11,7 +11,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

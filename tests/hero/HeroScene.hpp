@@ -5,7 +5,7 @@
 
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 
 namespace hero_testing {

@@ -19,7 +19,7 @@
 
 #include "TempFolder.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/RecordFile.hpp"
 
 namespace fs = std::filesystem;

@@ -15,10 +15,10 @@
 #include "TempFolder.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/services/RecordFile.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::HeroData;
 using arcwood::heroStats;

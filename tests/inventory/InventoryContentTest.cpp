@@ -14,7 +14,7 @@
 #include "platform/widgets/Image.hpp"
 #include "platform/content/Record.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/frontend/Sprites.hpp"
 

@@ -9,7 +9,7 @@
 #include "inventory/Inventory1.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace inventory_testing {
 

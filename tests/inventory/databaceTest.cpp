@@ -9,7 +9,7 @@
 #include "inventory/databace.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "inventory/delet.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

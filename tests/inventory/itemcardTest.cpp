@@ -8,7 +8,7 @@
 #include "inventory/slotItems.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/widgets/Image.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 
 namespace {

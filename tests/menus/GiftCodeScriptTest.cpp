@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/widgets/InputField.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Json;
 

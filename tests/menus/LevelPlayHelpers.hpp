@@ -7,7 +7,7 @@
 #include "platform/content/Content.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 /// Who opens the game: a returning player has had the arena's first-visit training; a newcomer
 /// meets it.

@@ -10,7 +10,7 @@
 #include "hero/saveSystem.hpp"
 #include "menus/LevelPlayHelpers.hpp"
 #include "menus/backupRestore.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/widgets/TextLabel.hpp"
 

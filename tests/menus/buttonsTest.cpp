@@ -4,7 +4,7 @@
 #include "MenusTestScenes.hpp"
 #include "menus/buttons.hpp"
 #include "menus/levelsButton.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 

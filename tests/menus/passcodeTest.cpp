@@ -9,7 +9,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/widgets/InputField.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::heroStats;
 using arcwood::passcode;

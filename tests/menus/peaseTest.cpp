@@ -3,7 +3,7 @@
 
 #include "MenusTestScenes.hpp"
 #include "menus/pease.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 

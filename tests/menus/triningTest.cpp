@@ -12,7 +12,7 @@
 #include "platform/widgets/TextLabel.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using arcwood::trining;
 

@@ -3,7 +3,7 @@
 
 #include "menus/uiGameAudio.hpp"
 #include "platform/view/SoundSource.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 

@@ -9,7 +9,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 
 using arcwood::vn;

@@ -9,7 +9,7 @@
 #include "hero/health.hpp"
 #include "hero/heroStats.hpp"
 #include "hero/saveSystem.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/run/Launch.hpp"
 

@@ -12,10 +12,9 @@
 #include "platform/content/Describe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Errors.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/content/ObjectPacker.hpp"
 #include "platform/content/PackedBuild.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/content/Record.hpp"
 #include "platform/content/JsonDepth.hpp"
 #include "platform/content/TemplateCheck.hpp"
@@ -305,7 +304,6 @@ void Content::buildScene(Engine& engine, const PreparedScene& scene,
     }
     beforeActivate();
     sceneTemplates_ = scene.templates;
-    engine.physics().setGravity(settings.gravity);
     engine.time.fixedDeltaTime = fixedStep;
     if (settings.timeScale) engine.time.timeScale = *settings.timeScale;
     b.activateTops();

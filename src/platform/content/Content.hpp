@@ -64,7 +64,8 @@ public:
     /// Reads, checks and packs the scene file of a build index; raises ContentError.
     std::shared_ptr<PreparedScene> prepareScene(int buildIndex) const;
     /// Builds a prepared scene into the engine; on bad content nothing of it stays and ContentError is raised.
-    /// `beforeActivate` runs after the build succeeded and before the new objects go live.
+    /// `beforeActivate` runs after the build succeeded and before the new objects go live (the scene's
+    /// gravity, which the physics world keeps, is set there too).
     void buildScene(Engine& engine, const PreparedScene& scene, const std::function<void()>& beforeActivate) const;
     /// Builds a copy of a template: under `parent` keeping its local placement, or as a root at a placement.
     Object& instantiate(Engine& engine, const Template& t, const ObjectRef& parent, const Vec3* position,

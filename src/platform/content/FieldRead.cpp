@@ -1,6 +1,8 @@
 #include "platform/content/FieldRead.hpp"
 
+#include "platform/content/Describe.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

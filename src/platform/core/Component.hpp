@@ -53,6 +53,7 @@ private:
     SlotId owner_;
     SlotId self_;
     const ClassInfo* info_ = nullptr;
+    bool hearsContacts_ = false;  // a behaviour of a class with its own contact hooks
 };
 
 /// A component with game logic. Hooks run on the game thread in this order each frame (the whole

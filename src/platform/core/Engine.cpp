@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/content/Content.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
-#include "platform/services/ProgressStore.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 
@@ -56,7 +54,8 @@ void throwMissing(std::string_view what, bool wasSet) {
 }
 }  // namespace detail
 
-Engine::Engine() : physics_(std::make_unique<PhysicsWorld>()), audio_(std::make_unique<AudioBackend>()) {
+Engine::Engine(std::unique_ptr<EngineParts> parts)
+    : parts_(std::move(parts)), audio_(std::make_unique<AudioBackend>()) {
     slots_.serial = ++lastSerial;
     liveEngines().push_back(this);
     makeCurrent(this);
@@ -67,18 +66,10 @@ Engine::~Engine() {
     // current before (or else the newest) is current after.
     const Running running(*this);
     clearScene();
-    physics_.reset();
+    parts_.reset();
     auto& live = liveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
 }
-
-ProgressStore& Engine::progress() {
-    const std::string path = dataFolder + "/progress.json";
-    if (!progress_ || progress_->path() != path) progress_ = std::make_unique<ProgressStore>(path, log);
-    return *progress_;
-}
-
-void Engine::reloadProgress() { progress_.reset(); }
 
 static SlotId allocateSlot(std::vector<detail::Slot>& slots, std::vector<std::uint32_t>& freeList,
                            std::uint32_t engine) {
@@ -118,7 +109,8 @@ Object& Engine::createObject(std::string name, ObjectRef parent) {
 }
 
 Component& Engine::addComponent(Object& o, const ClassInfo& info) {
-    std::unique_ptr<Component> c = info.create();
+    ClassHooks hooks;
+    std::unique_ptr<Component> c = parts_->create(info, hooks);
     const SlotId id = allocateSlot(slots_.components, freeComponents_, slots_.serial);
     slots_.components[id.index].item = c.get();
     c->owner_ = o.id();
@@ -126,13 +118,14 @@ Component& Engine::addComponent(Object& o, const ClassInfo& info) {
     c->info_ = &info;
     Component& ref = *c;
     o.components_.push_back(std::move(c));
-    if (info.isBehaviour && info.hasContactHooks) o.noteContactHearer(o.components_.size() - 1);
-    if (info.isBehaviour) {
+    ref.hearsContacts_ = hooks.isBehaviour && hooks.hasContactHooks;
+    if (ref.hearsContacts_) o.noteContactHearer(o.components_.size() - 1);
+    if (hooks.isBehaviour) {
         behaviours_.push_back(id);
         pendingBegins_.push_back({behavioursMade_++, id});
-        if (info.hasPhysicsTick) physicsTickers_.push_back(id);
-        if (info.hasTick) tickers_.push_back(id);
-        if (info.hasLateTick) lateTickers_.push_back(id);
+        if (hooks.hasPhysicsTick) physicsTickers_.push_back(id);
+        if (hooks.hasTick) tickers_.push_back(id);
+        if (hooks.hasLateTick) lateTickers_.push_back(id);
     }
     if (ref.isLive()) ref.onLiveChanged(true);
     return ref;
@@ -210,13 +203,13 @@ Object* Engine::findByPath(std::string_view path) const {
 
 ObjectRef Engine::spawn(const Template& t, Vec3 position, Quat rotation) {
     const Running running(*this);
-    Object& o = content_->instantiate(*this, t, ObjectRef{}, &position, &rotation);
+    Object& o = parts_->instantiate(*this, *content_, t, ObjectRef{}, &position, &rotation);
     return o.ref();
 }
 
 ObjectRef Engine::spawn(const Template& t, Object& parent) {
     const Running running(*this);
-    Object& o = content_->instantiate(*this, t, parent.ref(), nullptr, nullptr);
+    Object& o = parts_->instantiate(*this, *content_, t, parent.ref(), nullptr, nullptr);
     return o.ref();
 }
 
@@ -240,22 +233,21 @@ void Engine::clearScene() {
         if (Object* o = resolveObject(id)) destroy(*o);
     delayed_.clear();
     flushDestroys(0.0f);
-    physics_->events().clear();
+    parts_->dropContacts();
     accumulator_ = 0.0;
 }
 
 void Engine::loadSceneNow(int buildIndex) {
     const Running running(*this);
     // The new scene is built beside the old one, inactive; bad content raises and leaves the old scene.
-    auto prepared = content_->prepareScene(buildIndex);
     const std::vector<SlotId> old = roots_;
-    content_->buildScene(*this, *prepared, [&] {
+    parts_->replaceScene(*this, *content_, buildIndex, [&] {
         for (SlotId id : old)
             if (Object* o = resolveObject(id)) o->destroyed_ = true;
         delayed_.clear();
         pendingDestroy_.clear();
         removeSubtrees(old);
-        physics_->events().clear();
+        parts_->dropContacts();
         accumulator_ = 0.0;
     });
     sceneIndex_ = buildIndex;
@@ -270,7 +262,7 @@ void Engine::reportHookError(const Behaviour& b, const char* hook, const std::ex
 void Engine::reportHookError(const Behaviour& b, const char* hook, const char* what) {
     auto key = std::make_tuple(b.id().index, b.id().generation, std::string(hook), std::string(what));
     if (!reported_.insert(key).second) return;
-    log.error(std::string(b.classInfo().name) + "." + hook + " on '" + b.object().path() + "': " + what);
+    log.error(parts_->className(b.classInfo()) + "." + hook + " on '" + b.object().path() + "': " + what);
 }
 
 void Engine::collectSubtree(SlotId id, std::vector<SlotId>& out) const {

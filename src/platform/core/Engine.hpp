@@ -8,20 +8,13 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/services/Adverts.hpp"
 #include "platform/core/Component.hpp"
-#include "platform/content/Describe.hpp"
+#include "platform/core/EngineParts.hpp"
 #include "platform/core/Object.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/core/Services.hpp"
 #include "platform/core/Slab.hpp"
-#include "platform/content/Template.hpp"
 
 namespace platform {
-
-class PhysicsWorld;
-class Content;
-class ProgressStore;
 
 /// Sound output; the default back-end is silent.
 class AudioBackend {
@@ -41,7 +34,8 @@ inline Engine* currentEngine = nullptr;
 
 class Engine {
 public:
-    Engine();
+    /// An engine over the parts the layers above the core lend it (see PlatformParts).
+    explicit Engine(std::unique_ptr<EngineParts> parts);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -74,14 +68,16 @@ public:
     Random random;
     Log log;
     /// The rewarded-video advertising service; its notifications are delivered at the start of a frame.
-    Adverts adverts;
+    Adverts& adverts() { return parts_->adverts(); }
+    const Adverts& adverts() const { return parts_->adverts(); }
     /// The persistent data folder, without a trailing separator.
     std::string dataFolder;
-    /// The progress file in the data folder (read on first use; a new engine reads it again).
-    ProgressStore& progress();
+    /// The progress file in the data folder (read on first use; a new engine reads it again). When
+    /// the data folder changes, the old folder's file gets what its store still held first.
+    ProgressStore& progress() { return parts_->progress(dataFolder, log); }
     /// Forgets what was read of the progress file, so that its next use reads the file again
     /// (after something else replaced it).
-    void reloadProgress();
+    void reloadProgress() { parts_->reloadProgress(); }
 
     // --- objects ---
     /// Creates an empty active object under `parent` (a root object when empty).
@@ -141,7 +137,10 @@ public:
     /// Called by objects when their activity changes.
     void onActivityChanged(Object& o);
 
-    PhysicsWorld& physics() { return *physics_; }
+    PhysicsWorld& physics() { return parts_->physics(); }
+    /// Hands a contact that began or ended to both objects' contact hooks (the parts call it
+    /// after each physics step).
+    void deliverContact(SlotId objectA, SlotId objectB, bool began);
     /// How far the scaled time has run into the next physics step, 0 to 1: what drawing between
     /// two steps needs.
     float physicsAlpha() const;
@@ -205,12 +204,10 @@ private:
     std::vector<SlotId> physicsTickers_, tickers_, lateTickers_;
     std::vector<SlotId> pendingDestroy_;
     std::vector<Delayed> delayed_;
-    std::vector<PhysicsWorld::ContactEvent> spareEvents_;  // an emptied event list, its room kept
     // Hook errors logged, by behaviour (slot and generation: a reused slot is another behaviour).
     std::set<std::tuple<std::uint32_t, std::uint32_t, std::string, std::string>> reported_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<EngineParts> parts_;
     std::unique_ptr<AudioBackend> audio_;
-    std::unique_ptr<ProgressStore> progress_;
     std::shared_ptr<Content> content_;
     double accumulator_ = 0.0;
     int pendingScene_ = -1;
@@ -231,7 +228,7 @@ inline Input& input() { return Engine::current().input; }
 
 template <class T>
 T& Engine::addComponent(Object& o) {
-    return static_cast<T&>(addComponent(o, *ClassRegistry::instance().find(T::className())));
+    return static_cast<T&>(addComponent(o, *parts_->findClass(T::className())));
 }
 
 template <class T>

@@ -24,8 +24,6 @@
 #include <bit>
 #include <iterator>
 
-#include "platform/physics/PhysicsWorld.hpp"
-
 namespace platform {
 
 void Engine::runFrame(double unscaledSeconds) {
@@ -36,7 +34,7 @@ void Engine::runFrame(double unscaledSeconds) {
     // Hooks reach this engine through engine(), whichever engine is newest.
     const Running running(*this);
     input.beginFrame();
-    adverts.deliver(*this);
+    parts_->frameStarted(*this);
     runBegins();
     time.unscaledDeltaTime = unscaled;
     keepTimeScaleValid();
@@ -48,7 +46,7 @@ void Engine::runFrame(double unscaledSeconds) {
     runHook("tick", tickers_, [](Behaviour& b) { b.tick(); });
     runHook("lateTick", lateTickers_, [](Behaviour& b) { b.lateTick(); });
     flushDestroys(scaled);
-    adverts.advance(unscaled);
+    parts_->frameEnded(unscaled);
     ++time.frameCount;
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
@@ -179,7 +177,7 @@ void Engine::runPhysicsSteps(float scaledDelta) {
         ++steps;
         time.deltaTime = step;
         runHook("physicsTick", physicsTickers_, [](Behaviour& b) { b.physicsTick(); });
-        physics_->step(step);
+        parts_->stepWorld(step);
         deliverContacts();
         runBegins();
     }
@@ -188,21 +186,14 @@ void Engine::runPhysicsSteps(float scaledDelta) {
     time.deltaTime = frameDelta;
 }
 
-void Engine::deliverContacts() {
-    // The events are taken out first, since a hook may end contacts while they are delivered;
-    // the emptied lists swap places so that no step allocates a new one.
-    std::vector<PhysicsWorld::ContactEvent> events = std::move(spareEvents_);
-    events.clear();
-    events.swap(physics_->events());
-    for (const auto& e : events) {
-        Object* a = resolveObject(e.objectA);
-        Object* b = resolveObject(e.objectB);
-        if (!a || !b) continue;
-        deliverContact(*a, *b, e.began);
-        deliverContact(*b, *a, e.began);
-    }
-    events.clear();
-    spareEvents_ = std::move(events);
+void Engine::deliverContacts() { parts_->deliverContacts(*this); }
+
+void Engine::deliverContact(SlotId objectA, SlotId objectB, bool began) {
+    Object* a = resolveObject(objectA);
+    Object* b = resolveObject(objectB);
+    if (!a || !b) return;
+    deliverContact(*a, *b, began);
+    deliverContact(*b, *a, began);
 }
 
 void Engine::deliverContact(Object& self, Object& other, bool began) {
@@ -213,8 +204,7 @@ void Engine::deliverContact(Object& self, Object& other, bool began) {
         deliverContactTo(*self.components_[static_cast<std::size_t>(std::countr_zero(mask))], other, began);
     if (!self.lateHearers_) return;
     for (std::size_t i = Object::contactMaskWidth; i < self.components_.size(); ++i)
-        if (self.components_[i]->info_->isBehaviour && self.components_[i]->info_->hasContactHooks)
-            deliverContactTo(*self.components_[i], other, began);
+        if (self.components_[i]->hearsContacts_) deliverContactTo(*self.components_[i], other, began);
 }
 
 void Engine::deliverContactTo(Component& c, Object& other, bool began) {

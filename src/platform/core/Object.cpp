@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/Errors.hpp"
 
 namespace platform {
 

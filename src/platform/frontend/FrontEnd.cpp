@@ -62,13 +62,13 @@ FrontEnd::FrontEnd(Session& session, const Settings& settings) : session_(sessio
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, settings_, session_.engine.log);
     controls_ = std::make_unique<Controls>(settings_);
     // The window shows the advert card, and only the player's close ends an advert.
-    session_.engine.adverts.configure(advertConfig(settings_));
-    session_.engine.adverts.setPresented(true);
+    session_.engine.adverts().configure(advertConfig(settings_));
+    session_.engine.adverts().setPresented(true);
     controls_->startWith(hasTouchScreen() ? InputDevice::Touch : InputDevice::Keyboard);
 }
 
 FrontEnd::~FrontEnd() {
-    session_.engine.adverts.setPresented(false);
+    session_.engine.adverts().setPresented(false);
     session_.engine.setAudio(std::make_unique<AudioBackend>());
     controls_.reset();
     renderer_.reset();
@@ -117,7 +117,7 @@ bool FrontEnd::pollEvents() {
                 break;
             case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
             default:
-                if (!advertCard_.handle(e, session_.engine.adverts, renderer_->screen(), pixelRatio()))
+                if (!advertCard_.handle(e, session_.engine.adverts(), renderer_->screen(), pixelRatio()))
                     controls_->handle(e, session_.engine, *renderer_);
         }
     }
@@ -164,7 +164,7 @@ bool FrontEnd::frame() {
         input = replay->frames[loop_.replayed++];
         if (loop_.replayed == replay->frames.size()) {
             session_.engine.log.info("replay finished; the player takes over");
-            session_.engine.adverts.setFollowing(false);
+            session_.engine.adverts().setFollowing(false);
         }
     }
     const std::uint64_t loads = session_.engine.sceneLoads();
@@ -178,7 +178,7 @@ bool FrontEnd::frame() {
     if (const std::string notice = session_.engine.progress().notice(); !notice.empty())
         overlay.cornerText = overlay.cornerText.empty() ? notice : notice + " - " + overlay.cornerText;
     renderer_->draw(session_.engine, overlay, static_cast<float>(input.dt));
-    advertCard_.draw(sdlRenderer_, renderer_->text(), renderer_->screen(), session_.engine.adverts);
+    advertCard_.draw(sdlRenderer_, renderer_->text(), renderer_->screen(), session_.engine.adverts());
     SDL_RenderPresent(sdlRenderer_);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
 #ifdef __EMSCRIPTEN__

@@ -43,7 +43,7 @@ FrameTimes runOffscreen(Session& session, const Settings& settings, const Offscr
         session.runFrame(input);
         const auto simulated = Clock::now();
         renderer.draw(session.engine, overlay, static_cast<float>(input.dt));
-        AdvertCard().draw(target.renderer(), renderer.text(), renderer.screen(), session.engine.adverts);
+        AdvertCard().draw(target.renderer(), renderer.text(), renderer.screen(), session.engine.adverts());
         target.finish();  // every drawing call done, as before a display shows the frame
         const auto drawn = Clock::now();
         simulation.push_back(ms(simulated - start));

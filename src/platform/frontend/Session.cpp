@@ -30,7 +30,7 @@ void Session::apply(const FrameInput& in) {
     // What the advertising service did before the frame comes first, as it did when recorded.
     for (const AdvertEvent& a : in.adverts) {
         try {
-            engine.adverts.apply(a);
+            engine.adverts().apply(a);
         } catch (const ContentError& e) {
             if (in.origin.where.empty()) throw;
             throw ContentError(in.origin.where + ": \"adverts\": " + e.what());
@@ -57,7 +57,7 @@ void Session::apply(const FrameInput& in) {
 void Session::runFrame(const FrameInput& input) {
     apply(input);
     launch_.applyScript();
-    std::vector<AdvertEvent> ownAdverts = engine.adverts.takeOwnEvents();
+    std::vector<AdvertEvent> ownAdverts = engine.adverts().takeOwnEvents();
     if (recorder_) {
         FrameInput recorded = input;
         recorded.adverts.insert(recorded.adverts.end(), ownAdverts.begin(), ownAdverts.end());

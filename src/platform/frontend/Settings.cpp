@@ -8,7 +8,7 @@
 #include "platform/content/Content.hpp"
 #include "platform/content/Describe.hpp"
 #include "platform/core/Errors.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 
 namespace platform::frontend {
 

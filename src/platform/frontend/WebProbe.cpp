@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/frontend/ObjectPath.hpp"
 #include "platform/frontend/Renderer.hpp"

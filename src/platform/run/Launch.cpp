@@ -18,7 +18,7 @@ void Launch::start(std::shared_ptr<Content> content, const LaunchOptions& option
     ClassRegistry::instance().resetStatics();
     engine.log.setEcho(options.echoLog);
     if (options.seed) engine.random.seed(*options.seed);
-    engine.adverts.setFollowing(options.followRecording);
+    engine.adverts().setFollowing(options.followRecording);
     engine.dataFolder = resolveDataFolder(options.dataDir);
     if (!content) content = Content::load(options.contentDir.empty() ? defaultContentFolder() : options.contentDir);
     engine.setContent(std::move(content));

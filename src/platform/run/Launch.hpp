@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.hpp"
+#include "platform/run/PlatformParts.hpp"
 
 namespace platform {
 
@@ -43,7 +44,7 @@ public:
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
 
-    Engine engine;
+    Engine engine{std::make_unique<PlatformParts>()};
 
     /// Applies the script's steps for the next frame; returns whether a snapshot is asked after it.
     bool applyScript();

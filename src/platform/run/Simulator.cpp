@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/content/Describe.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/widgets/InputField.hpp"
@@ -70,7 +70,7 @@ void applyStep(Engine& e, const Json& step) {
             e.input.pressButton(name == "Fire1" ? VirtualButton::Fire1 : VirtualButton::Jump);
         }
     if (step.contains("advert"))
-        forEach(step["advert"], [&](const Json& a) { e.adverts.apply(AdvertEvent::fromJson(a)); });
+        forEach(step["advert"], [&](const Json& a) { e.adverts().apply(AdvertEvent::fromJson(a)); });
     if (step.contains("timeScale")) e.time.timeScale = step["timeScale"].get<float>();
     if (step.contains("static"))
         forEach(step["static"], [&](const Json& s) {

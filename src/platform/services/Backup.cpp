@@ -4,7 +4,7 @@
 
 #include "platform/core/Services.hpp"
 #include "platform/services/Base64.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
 
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include "platform/content/JsonDepth.hpp"
 #include "platform/core/Services.hpp"
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 
 namespace platform {
 

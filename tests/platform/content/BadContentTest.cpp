@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 
 #include "TempFolder.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/run/PlatformParts.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Content;
 using platform::ContentError;
@@ -172,7 +174,7 @@ protected:
     }
     std::string loadError() {
         try {
-            platform::Engine engine;
+            platform::Engine engine{std::make_unique<platform::PlatformParts>()};
             engine.setContent(Content::load(folder.string()));
             engine.loadSceneNow(0);
         } catch (const ContentError& e) {

@@ -2,8 +2,9 @@
 // the step and the key. Nothing is accepted that would never run or would be ignored.
 #include <gtest/gtest.h>
 
+#include "platform/core/Errors.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::ContentError;
 using platform::Script;

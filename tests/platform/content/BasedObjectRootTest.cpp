@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Recorder.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 using testing_support::Recorder;

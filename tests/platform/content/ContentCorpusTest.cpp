@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/content/ContentProbe.hpp"
+#include "platform/testing/ContentProbe.hpp"
 #include "platform/frontend/InputRecord.hpp"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 // and everything else stays as it was.
 #include <gtest/gtest.h>
 
-#include "platform/content/Dump.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/run/Dump.hpp"
+#include "platform/testing/Stage.hpp"
 
 TEST(DumpText, AStrayByteInALogLineOrANameIsReplacedAndTheRestKept) {
     platform::Stage s(R"({"objects": [{"name": "Crate"}]})");

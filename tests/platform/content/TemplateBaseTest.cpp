@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/Button.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "platform/Recorder.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 using platform::Vec3;

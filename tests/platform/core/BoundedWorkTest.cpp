@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Recorder.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 TEST(SceneTimeScale, ASceneWithTheSettingSetsItAndOneWithoutKeepsIt) {
     platform::Stage s(

@@ -6,7 +6,7 @@
 
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/Recorder.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Quat;
 using platform::Vec3;

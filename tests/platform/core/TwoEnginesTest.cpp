@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Recorder.hpp"
-#include "platform/content/Dump.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/run/Dump.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 using testing_support::journal;

@@ -9,7 +9,7 @@
 
 #include "platform/widgets/Button.hpp"
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 #include "platform/frontend/AdvertCard.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"
@@ -34,7 +34,7 @@ platform::LaunchOptions options(const std::string& data, bool following = false)
 
 /// Runs frames until the advert is ready and the buttons heard of it.
 void untilReady(Session& s, std::vector<FrameInput>& played) {
-    for (int i = 0; i < 200 && !s.engine.adverts.isReady("rewardedVideo"); ++i) {
+    for (int i = 0; i < 200 && !s.engine.adverts().isReady("rewardedVideo"); ++i) {
         s.runFrame({});
         played.emplace_back();
     }
@@ -63,14 +63,14 @@ TEST(AdvertReplay, ARecordedSessionReplaysToTheSameAdvertRewards) {
     platform::Json recorded;
     {
         Session s(content, options(data.path()));
-        s.engine.adverts.setPresented(true);  // as in the window: only a close ends an advert
+        s.engine.adverts().setPresented(true);  // as in the window: only a close ends an advert
         s.record(file);
         untilReady(s, played);
         press(s, played, "/Speed", 60);
-        s.engine.adverts.close();  // one second in: skipped
+        s.engine.adverts().close();  // one second in: skipped
         untilReady(s, played);
         press(s, played, "/MaxHealth", 320);
-        s.engine.adverts.close();  // after the whole advert: finished
+        s.engine.adverts().close();  // after the whole advert: finished
         s.runFrame({});
         s.runFrame({});
         recorded = platform::dumpState(s.engine);
@@ -97,28 +97,28 @@ TEST(AdvertReplay, TheCardClosesEarlyAsSkippedAndAtTheEndAsFinished) {
     for (const Case& c : cases) {
         TemporaryFolder data;
         Session s(platform::Content::fromText({scene}), options(data.path()));
-        s.engine.adverts.setPresented(true);
+        s.engine.adverts().setPresented(true);
         for (int i = 0; i < 70; ++i) s.runFrame({});
         FrameInput click;
         click.clicks = {"/MaxHealth"};
         s.runFrame(click);
         for (int i = 0; i < c.framesShown; ++i) s.runFrame({});
-        ASSERT_TRUE(s.engine.adverts.showing()) << c.result;
+        ASSERT_TRUE(s.engine.adverts().showing()) << c.result;
 
         const AdvertCard card;
         const Screen screen{1280, 720};
         SDL_Event down{};
         down.type = SDL_MOUSEBUTTONDOWN;
         down.button.button = SDL_BUTTON_LEFT;
-        EXPECT_TRUE(card.handle(down, s.engine.adverts, screen, {1, 1}));  // the game does not see it
+        EXPECT_TRUE(card.handle(down, s.engine.adverts(), screen, {1, 1}));  // the game does not see it
         SDL_Event up = down;
         up.type = SDL_MOUSEBUTTONUP;
         const platform::Vec2 at = AdvertCard::closeButton(screen).centre();
         up.button.x = static_cast<int>(at.x);
         up.button.y = static_cast<int>(at.y);
-        card.handle(up, s.engine.adverts, screen, {1, 1});
-        EXPECT_FALSE(s.engine.adverts.showing()) << c.result;
-        const std::vector<platform::AdvertEvent> own = s.engine.adverts.takeOwnEvents();
+        card.handle(up, s.engine.adverts(), screen, {1, 1});
+        EXPECT_FALSE(s.engine.adverts().showing()) << c.result;
+        const std::vector<platform::AdvertEvent> own = s.engine.adverts().takeOwnEvents();
         ASSERT_FALSE(own.empty());
         EXPECT_EQ(own.back(), (platform::AdvertEvent{platform::AdvertEvent::Finish, c.result}));
     }
@@ -131,13 +131,13 @@ TEST(AdvertReplay, EscapeClosesTheCardAndNothingPassesWhileNoAdvertShows) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
-    EXPECT_FALSE(card.handle(key, s.engine.adverts, Screen{}, {1, 1}));  // no advert: the game's key
+    EXPECT_FALSE(card.handle(key, s.engine.adverts(), Screen{}, {1, 1}));  // no advert: the game's key
     for (int i = 0; i < 70; ++i) s.runFrame({});
     FrameInput click;
     click.clicks = {"/Speed"};
     s.runFrame(click);
-    EXPECT_TRUE(card.handle(key, s.engine.adverts, Screen{}, {1, 1}));
-    EXPECT_FALSE(s.engine.adverts.showing());
+    EXPECT_TRUE(card.handle(key, s.engine.adverts(), Screen{}, {1, 1}));
+    EXPECT_FALSE(s.engine.adverts().showing());
 }
 
 TEST(AdvertReplay, TheSettingsCanMakeEveryAdvertFailOrNeverBeReady) {
@@ -157,7 +157,7 @@ TEST(AdvertReplay, TheSettingsCanMakeEveryAdvertFailOrNeverBeReady) {
         EXPECT_TRUE(messages.empty()) << c.settings;
         TemporaryFolder data;
         Session s(platform::Content::fromText({scene}), options(data.path()));
-        s.engine.adverts.configure(advertConfig(settings));
+        s.engine.adverts().configure(advertConfig(settings));
         for (int i = 0; i < 70; ++i) s.runFrame({});
         EXPECT_EQ(s.engine.findByPath("/Speed")->get<platform::Button>().interactable, c.ready) << c.settings;
         FrameInput click;

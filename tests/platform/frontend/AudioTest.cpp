@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/view/SoundSource.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/MixerAudio.hpp"
 #include "platform/frontend/Synth.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "control/Shake.hpp"
 #include "platform/view/Camera.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 

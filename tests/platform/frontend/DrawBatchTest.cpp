@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/widgets/InputField.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/Controls.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"

@@ -1,7 +1,7 @@
 // Paths name the objects a recording clicks: siblings with one name are told apart by place.
 #include <gtest/gtest.h>
 
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/ObjectPath.hpp"
 
 using platform::frontend::findByPath;

@@ -10,7 +10,7 @@
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "platform/frontend/Sprites.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using namespace platform::frontend;
 using platform::Stage;

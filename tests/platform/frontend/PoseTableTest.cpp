@@ -4,7 +4,7 @@
 
 #include "platform/view/Animator.hpp"
 #include "platform/core/Errors.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 

@@ -10,7 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/frontend/InputRecord.hpp"
 #include "platform/frontend/Session.hpp"
 

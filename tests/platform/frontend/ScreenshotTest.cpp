@@ -12,7 +12,7 @@
 #include "platform/view/Camera.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/view/SpriteRenderer.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/widgets/TextLabel.hpp"
 #include "platform/view/WorldText.hpp"
 #include "platform/frontend/InputRecord.hpp"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/Settings.hpp"
 
 using platform::frontend::Settings;

@@ -15,7 +15,7 @@
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/services/ProgressStore.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/InputField.hpp"

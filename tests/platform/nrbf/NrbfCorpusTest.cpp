@@ -1,7 +1,7 @@
 // Replays the reader fuzzer's seed corpus, so the fuzzer's property is held
 // by every build, with or without clang.
 
-#include "platform/nrbf/NrbfRoundTrip.hpp"
+#include "platform/testing/NrbfRoundTrip.hpp"
 #include "platform/nrbf/NrbfTestBytes.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // all of them to the end and still find the root object's class and members.
 
 #include "platform/nrbf/Nrbf.hpp"
-#include "platform/nrbf/NrbfRoundTrip.hpp"
+#include "platform/testing/NrbfRoundTrip.hpp"
 #include "platform/nrbf/NrbfTestBytes.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // writer must match them byte for byte, the reader value for value.
 
 #include "platform/nrbf/Nrbf.hpp"
-#include "platform/nrbf/NrbfRoundTrip.hpp"
+#include "platform/testing/NrbfRoundTrip.hpp"
 #include "platform/nrbf/NrbfTestBytes.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "platform/Recorder.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Stage;
 using testing_support::Recorder;

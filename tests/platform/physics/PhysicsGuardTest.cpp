@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/physics/RigidBody.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::RigidBody;
 using platform::Stage;

@@ -8,10 +8,11 @@
 
 #include "TempFolder.hpp"
 #include "platform/content/Content.hpp"
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/run/Launch.hpp"
 #include "platform/run/Simulator.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 #include "platform/frontend/OffscreenRun.hpp"
 #include "platform/frontend/Session.hpp"
 

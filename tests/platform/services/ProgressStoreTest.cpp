@@ -5,15 +5,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 #include "platform/services/ProgressStore.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const char* kEmptyScene = R"({"objects": []})";
+
+int errorLines(const platform::Log& log) {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.level == platform::Log::Level::Error;
+    return n;
+}
 
 int keptCopies(const std::string& folder) {
     int n = 0;
@@ -100,4 +106,35 @@ TEST(ProgressStore, ADamagedFileIsKeptAsideOnceNotAtEveryStart) {
         store.section("bag");  // read, nothing written
     }
     EXPECT_EQ(keptCopies(s.engine.dataFolder), 1);
+}
+
+TEST(ProgressStore, ChangesKeptInMemoryGoToTheirOwnFolderBeforeTheDataFolderChanges) {
+    struct Case {
+        const char* what;
+        bool writableAgain;  // whether the old file can be written by the time the folder changes
+    };
+    for (const Case& c : {Case{"the fault mended", true}, Case{"the fault lasting", false}}) {
+        platform::Stage s(kEmptyScene);
+        const std::string first = s.engine.dataFolder;
+        const std::string second = first + "/elsewhere";
+        fs::create_directory(second);
+        fs::create_directory(first + "/progress.json");  // a folder in the file's place: writes fail
+        s.step();
+        EXPECT_FALSE(s.engine.progress().setSection("bag", nlohmann::json::array({1, 2}))) << c.what;
+        const int errorsBefore = errorLines(s.engine.log);
+        if (c.writableAgain) fs::remove(first + "/progress.json");
+        s.engine.dataFolder = second;
+        s.step();
+        EXPECT_TRUE(s.engine.progress().section("bag").is_null()) << c.what;
+        if (c.writableAgain) {
+            platform::ProgressStore old(first + "/progress.json", s.engine.log);
+            EXPECT_EQ(old.section("bag"), nlohmann::json::array({1, 2})) << c.what;
+            EXPECT_EQ(errorLines(s.engine.log), errorsBefore) << c.what;
+        } else {
+            ASSERT_EQ(errorLines(s.engine.log), errorsBefore + 1) << c.what;
+            const std::string& line = s.engine.log.lines().back().text;
+            EXPECT_NE(line.find(first + "/progress.json"), std::string::npos) << line;
+            EXPECT_NE(line.find(second), std::string::npos) << line;
+        }
+    }
 }

@@ -4,7 +4,7 @@
 
 #include "platform/Recorder.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
 
 using platform::Button;
 using platform::Stage;

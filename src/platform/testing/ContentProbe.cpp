@@ -1,9 +1,10 @@
-#include "platform/content/ContentProbe.hpp"
+#include "platform/testing/ContentProbe.hpp"
 
 #include "platform/content/Content.hpp"
 #include "platform/content/Describe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/run/PlatformParts.hpp"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ ProbeOutcome probeContent(std::string_view input, const std::string& dataFolder,
         scene.resize(cut);
     }
     ClassRegistry::instance().resetStatics();
-    Engine engine;
+    Engine engine{std::make_unique<PlatformParts>()};
     engine.log.setEcho(false);
     engine.dataFolder = dataFolder;
     engine.maxObjects = maxObjects;

@@ -1,4 +1,4 @@
-#include "platform/services/FileStore.hpp"
+#include "platform/files/FileStore.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,8 @@
-#include "platform/content/Dump.hpp"
+#include "platform/run/Dump.hpp"
 
 #include "platform/content/Describe.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/services/Adverts.hpp"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ Json dumpState(const Engine& engine) {
     Json statics = Json::object();
     for (const StaticInfo& s : ClassRegistry::instance().statics()) statics[s.key] = s.get();
     j["statics"] = std::move(statics);
-    j["adverts"] = engine.adverts.state(engine);
+    j["adverts"] = engine.adverts().state(engine);
     Json log = Json::array();
     for (const auto& line : engine.log.lines())
         log.push_back({{"level", line.level == Log::Level::Error ? "error" : "info"}, {"text", line.text}});

@@ -1,4 +1,6 @@
-#include "platform/run/Stage.hpp"
+#include "platform/testing/Stage.hpp"
+
+#include "platform/core/Errors.hpp"
 
 #include <filesystem>
 #include <random>
