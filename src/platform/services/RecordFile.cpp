@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,30 @@ int openWritten(const std::string& path, struct stat& st) {
     return -1;
 }
 
+// The links, device, inode and size of an open file. On Linux only these are asked for: a stat
+// that reads the file's times makes the file system give the next write a fine-grained time,
+// which marks the inode dirty at every frame's write and more than doubles its cost.
+bool describeOpenFile(int fd, std::uint64_t& links, std::uint64_t& device, std::uint64_t& inode, std::uint64_t& size) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(STATX_INO)
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_INO | STATX_SIZE, &sx) != 0) return false;
+    constexpr unsigned wanted = STATX_NLINK | STATX_INO | STATX_SIZE;
+    if ((sx.stx_mask & wanted) != wanted) return false;
+    links = sx.stx_nlink;
+    device = static_cast<std::uint64_t>(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    inode = sx.stx_ino;
+    size = sx.stx_size;
+#else
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    links = static_cast<std::uint64_t>(st.st_nlink);
+    device = static_cast<std::uint64_t>(st.st_dev);
+    inode = static_cast<std::uint64_t>(st.st_ino);
+    size = static_cast<std::uint64_t>(st.st_size);
+#endif
+    return true;
+}
+
 }  // namespace
 
 std::uint32_t RecordFile::checksum(std::span<const std::uint8_t> bytes) {
@@ -113,11 +138,12 @@ bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
     if (fd_ < 0 || path != path_ || size > pageSize()) return false;
     // The file held open is still the one at the path while it keeps its name: one replaced
     // (renamed over) or removed has no link left. No path lookup each frame.
-    struct stat st {};
+    std::uint64_t links = 0, device = 0, inode = 0, bytes = 0;
+    if (!describeOpenFile(fd_, links, device, inode, bytes)) return false;
     // The browser's file system answers fstat for the path the file was opened by and always
     // reports one link: there a file renamed over the held one shows as another inode.
-    if (::fstat(fd_, &st) != 0 || st.st_nlink == 0 || st.st_dev != device_ || st.st_ino != inode_) return false;
-    return static_cast<std::uint64_t>(st.st_size) == size;
+    return links != 0 && device == static_cast<std::uint64_t>(device_) && inode == static_cast<std::uint64_t>(inode_) &&
+           bytes == size;
 }
 
 bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
