@@ -130,12 +130,20 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::closeDescriptor() {
+    watch_.stop();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 
-bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
+bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) {
     if (fd_ < 0 || path != path_ || size > pageSize()) return false;
+    if (watch_.watching()) {
+        // Moved, removed or replaced, the watched file has an event, after which it is replaced
+        // whole; without one, no look-up but at the flush.
+        if (watch_.hadEvent()) return false;
+        if (!lookUp_) return size == size_;
+    }
+    lookUp_ = false;
     // The file held open is still the one at the path while it keeps its name: one replaced
     // (renamed over) or removed has no link left. No path lookup each frame.
     std::uint64_t links = 0, device = 0, inode = 0, bytes = 0;
@@ -191,11 +199,17 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
     last_.assign(bytes.begin(), bytes.end());
     mainSum_ = sum;
     mainKnown_ = true;
+    // Watched before it is opened: a file put in its place before the open is another inode,
+    // and one put there after it is an event.
+    watch_.watch(path);
+    lookUp_ = true;
     struct stat st {};
     const int fd = openWritten(path, st);
-    if (fd < 0) return true;  // saved all the same; the next save replaces the file again
-    if (st.st_dev != device_ || st.st_ino != inode_) {
-        ::close(fd);  // replaced by someone else already
+    if (fd < 0 || st.st_dev != device_ || st.st_ino != inode_) {
+        // Saved all the same (the file may have been replaced by someone else already): the next
+        // save replaces the file again.
+        if (fd >= 0) ::close(fd);
+        watch_.stop();
         return true;
     }
     fd_ = fd;
@@ -225,6 +239,7 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
 }
 
 bool RecordFile::flush(std::string* whyNot) {
+    lookUp_ = true;
     if (!hasUnflushedWrites()) return true;
     // After a rename the folder entry must reach storage too, or a power cut may bring back the old file.
     const bool ok = fd_ >= 0 && !folderUnflushed_ ? !injected(injectedFlushFault, path_) && ::fdatasync(fd_) == 0

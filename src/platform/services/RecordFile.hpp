@@ -6,11 +6,15 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/services/FileWatch.hpp"
+
 namespace platform {
 
 /// A small file of fixed size rewritten whole many times a second. While the file on disk is the
 /// one this holds open and already has the new content's size, a save is one positioned write
-/// over it; otherwise (first save, another size, a file someone else put there) it is replaced
+/// over it (whether it still is that file is told by a watch on it where there is one, looked up
+/// in the file system at each flush and after any event, and at every save where there is none);
+/// otherwise (first save, another size, a file someone else put there) it is replaced
 /// through a temporary file and a rename. A write of at most one page at offset 0 reaches the
 /// page cache whole or not at all, so a killed game leaves the old or the new record.
 ///
@@ -50,13 +54,17 @@ public:
 
 private:
     void closeDescriptor();
-    bool holdsFileAt(const std::string& path, std::size_t size) const;
+    bool holdsFileAt(const std::string& path, std::size_t size);
     bool replace(const std::string& path, std::span<const std::uint8_t> bytes, std::uint32_t sum, std::string* whyNot);
     bool writeCheck(std::uint32_t sum, std::string* whyNot);
     bool flushCheckAndBackup(std::string* whyNot);
 
     std::string path_;
     int fd_ = -1;
+    FileWatch watch_;
+    // Set at each flush: the next save looks the held file up whatever the watch says, so one
+    // cut short or lengthened in place by another program is replaced within a second.
+    bool lookUp_ = true;
     int checkFd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
