@@ -29,7 +29,7 @@ public:
 
 private:
     int fd_ = -1;
-    unsigned seen_ = 0;
+    [[maybe_unused]] unsigned seen_ = 0;  // unused where there are no watches
 };
 
 }  // namespace platform

@@ -184,6 +184,7 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
         checkFd_ = -1;
     }
     path_ = path;
+    checkPath_ = checkPath(path);
     size_ = bytes.size();
     // The check names the new file before the rename: killed in between, the old file is no file
     // it describes and is taken as it is; after it, the new file matches it. A check left by an
@@ -220,7 +221,7 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
     const Check c{static_cast<std::uint64_t>(device_), static_cast<std::uint64_t>(inode_),
                   static_cast<std::uint32_t>(size_), mainKnown_ ? mainSum_ : sum, sum};
     const auto bytes = encodeCheck(c);
-    const std::string path = checkPath(path_);
+    const std::string& path = checkPath_;
     // Whether the check file held open is still in place is asked at each flush, not each write.
     struct stat st {};
     const bool held = checkFd_ >= 0;

@@ -60,6 +60,7 @@ private:
     bool flushCheckAndBackup(std::string* whyNot);
 
     std::string path_;
+    std::string checkPath_;
     int fd_ = -1;
     FileWatch watch_;
     // Set at each flush: the next save looks the held file up whatever the watch says, so one
