@@ -488,3 +488,30 @@ TEST_F(SaveFile, ASaveMovedRemovedOrReplacedBetweenFramesIsWrittenAgainAtItsPath
         }
     }
 }
+
+TEST_F(SaveFile, EverySaveInPlaceMatchesItsCheckWhereverTheRecordChanged) {
+    auto s = start(newGame);
+    auto& stats = s->get<heroStats>("/Stats");
+    s->step(2);
+    // First, middle and last values, one alone and several at once, and back to an earlier record.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first value", [&] { stats.health = 7; }},
+        {"last value", [&] { stats.codeBeenUsed3 = true; }},
+        {"a float", [&] { stats.upmana = 1.5f; }},
+        {"first and last", [&] { stats.health = 8, stats.codeBeenUsed3 = false; }},
+        {"last only", [&] { stats.codeBeenUsed2 = true; }},
+        {"first again", [&] { stats.health = 100; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        s->step();
+        std::string whyNot;
+        const auto bytes = platform::RecordFile::readChecked(savePath(), 1 << 20, &whyNot);
+        ASSERT_TRUE(bytes.has_value()) << what << ": " << whyNot;
+        const auto check = *platform::readWholeFile(platform::RecordFile::checkPath(savePath()), 64);
+        // The check's current checksum, at bytes 28 to 31, is the whole file's.
+        std::uint32_t current = 0;
+        for (int i = 3; i >= 0; --i) current = current << 8 | std::uint32_t{check[static_cast<std::size_t>(28 + i)]};
+        EXPECT_EQ(current, platform::RecordFile::checksum(*bytes)) << what;
+    }
+}

@@ -109,19 +109,63 @@ bool describeOpenFile(int fd, std::uint64_t& links, std::uint64_t& device, std::
 
 }  // namespace
 
-std::uint32_t RecordFile::checksum(std::span<const std::uint8_t> bytes) {
-    // Eight bytes a step, each step mixed by a multiply, and the length folded in: a torn file
-    // (two contents spliced, a zeroed tail) matches neither sum but by chance (2^-32), at a cost
-    // small beside the write itself. No defence against a forger, which a save needs none of.
-    constexpr std::uint64_t k = 0x9E3779B97F4A7C15u;
-    std::uint64_t h = bytes.size() * k;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) h = (h ^ get(bytes.data() + i, 8)) * k, h ^= h >> 29;
-    if (i < bytes.size()) h = (h ^ get(bytes.data() + i, static_cast<int>(bytes.size() - i))) * k;
+namespace {
+
+// The checksum below in its three parts, so that a content's unchanged head can be stepped over
+// once for many saves.
+constexpr std::uint64_t kSumStep = 0x9E3779B97F4A7C15u;
+
+std::uint64_t sumStart(std::size_t size) { return size * kSumStep; }
+
+// Steps over the whole eight-byte words from `from` to `to` (both multiples of eight).
+std::uint64_t sumWords(std::uint64_t h, const std::uint8_t* data, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; i += 8) h = (h ^ get(data + i, 8)) * kSumStep, h ^= h >> 29;
+    return h;
+}
+
+std::uint32_t sumFinish(std::uint64_t h, std::span<const std::uint8_t> bytes) {
+    const std::size_t i = bytes.size() & ~std::size_t{7};
+    if (i < bytes.size()) h = (h ^ get(bytes.data() + i, static_cast<int>(bytes.size() - i))) * kSumStep;
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDu;
     h ^= h >> 33;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// How many leading bytes two contents of one size share, found a word at a time.
+std::size_t sharedHead(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    std::size_t i = 0;
+    for (std::uint64_t x, y; i + 8 <= a.size(); i += 8) {
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) break;
+    }
+    while (i < a.size() && a[i] == b[i]) ++i;
+    return i;
+}
+
+}  // namespace
+
+std::uint32_t RecordFile::checksum(std::span<const std::uint8_t> bytes) {
+    // Eight bytes a step, each step mixed by a multiply, and the length folded in: a torn file
+    // (two contents spliced, a zeroed tail) matches neither sum but by chance (2^-32), at a cost
+    // small beside the write itself. No defence against a forger, which a save needs none of.
+    return sumFinish(sumWords(sumStart(bytes.size()), bytes.data(), 0, bytes.size() & ~std::size_t{7}), bytes);
+}
+
+std::uint32_t RecordFile::checksumOfChange(std::span<const std::uint8_t> bytes, std::size_t same) {
+    // The kept state covers the first headAt_ bytes of the last content; the new one shares its
+    // first `same` bytes (a record's header and member names come back unchanged).
+    if (headSize_ != bytes.size() || headAt_ > same) {
+        head_ = sumStart(bytes.size());
+        headAt_ = 0;
+        headSize_ = bytes.size();
+    }
+    const std::size_t words = bytes.size() & ~std::size_t{7};
+    const std::size_t keep = std::min(same & ~std::size_t{7}, words);
+    head_ = sumWords(head_, bytes.data(), headAt_, keep);
+    headAt_ = keep;
+    return sumFinish(sumWords(head_, bytes.data(), keep, words), bytes);
 }
 
 RecordFile::~RecordFile() {
@@ -155,10 +199,10 @@ bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) {
 }
 
 bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
+    const std::size_t same = mainKnown_ && bytes.size() == last_.size() ? sharedHead(bytes, last_) : 0;
     // An unchanged record (most frames) needs neither a checksum nor a new check.
-    const bool unchanged = mainKnown_ && checkValid_ && bytes.size() == last_.size() &&
-                           std::equal(bytes.begin(), bytes.end(), last_.begin());
-    const std::uint32_t sum = unchanged ? mainSum_ : checksum(bytes);
+    const bool unchanged = mainKnown_ && checkValid_ && same == bytes.size();
+    const std::uint32_t sum = unchanged ? mainSum_ : checksumOfChange(bytes, same);
     if (!holdsFileAt(path, bytes.size())) return replace(path, bytes, sum, whyNot);
     // The check goes first: killed between the two writes, the file still matches its previous sum.
     if (!unchanged && !writeCheck(sum, whyNot)) return false;
@@ -198,6 +242,7 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
     if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot, describeNew)) return false;
     unflushed_ = folderUnflushed_ = true;
     last_.assign(bytes.begin(), bytes.end());
+    headSize_ = 0;  // the kept head was another content's
     mainSum_ = sum;
     mainKnown_ = true;
     // Watched before it is opened: a file put in its place before the open is another inode,

@@ -58,6 +58,7 @@ private:
     bool replace(const std::string& path, std::span<const std::uint8_t> bytes, std::uint32_t sum, std::string* whyNot);
     bool writeCheck(std::uint32_t sum, std::string* whyNot);
     bool flushCheckAndBackup(std::string* whyNot);
+    std::uint32_t checksumOfChange(std::span<const std::uint8_t> bytes, std::size_t same);
 
     std::string path_;
     std::string checkPath_;
@@ -78,6 +79,10 @@ private:
     std::uint32_t mainSum_ = 0;
     bool mainKnown_ = false;
     bool checkValid_ = false;
+    // The checksum's state after the first headAt_ bytes of the last content, of headSize_ bytes.
+    std::uint64_t head_ = 0;
+    std::size_t headAt_ = 0;
+    std::size_t headSize_ = 0;
     // The checksum of the backup on disk.
     std::uint32_t backupSum_ = 0;
     bool backupValid_ = false;
