@@ -12,10 +12,10 @@ namespace platform {
 
 /// A small file of fixed size rewritten whole many times a second. While the file on disk is the
 /// one this holds open and already has the new content's size, a save is one positioned write
-/// over it (whether it still is that file is told by a watch on it where there is one, looked up
-/// in the file system at each flush and after any event, and at every save where there is none);
-/// otherwise (first save, another size, a file someone else put there) it is replaced
-/// through a temporary file and a rename. A write of at most one page at offset 0 reaches the
+/// over it. Whether it still is that file is told by a watch on it where there is one (after any
+/// event it is replaced whole, and it is looked up in the file system at each flush), and by a
+/// look-up at every save where there is none. Otherwise (first save, another size, a file someone
+/// else put there) it is replaced through a temporary file and a rename. A write of at most one page at offset 0 reaches the
 /// page cache whole or not at all, so a killed game leaves the old or the new record.
 ///
 /// A power cut can still tear the file between sectors, so two files go beside it, leaving its
