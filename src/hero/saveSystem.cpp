@@ -115,7 +115,8 @@ std::vector<std::uint8_t> saveSystem::buildStream(const HeroData& data) {
 
 std::optional<HeroData> saveSystem::decode(std::span<const std::uint8_t> bytes) {
     const std::optional<nrbf::ClassObject> object = nrbf::readRootObject(bytes);
-    if (!object || object->className != "HeroData" || object->members.size() != 39) return std::nullopt;
+    if (!object || object->className != "HeroData" || object->members.size() != HeroData::memberCount())
+        return std::nullopt;
     HeroData data;
     bool ok = true;
 #define ARCWOOD_FROM_MEMBER(type, name) ok = ok && takeMember(object->members, #name, data.name);

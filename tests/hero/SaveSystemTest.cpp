@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -448,4 +449,69 @@ TEST_F(SaveFile, FailedFlushesAreLoggedOnceForEachFileAndFlushingGoesOn) {
     const auto backup = platform::readWholeFile(platform::RecordFile::backupPath(savePath()), 1 << 20);
     ASSERT_TRUE(backup.has_value());
     EXPECT_EQ(saveSystem::decode(*backup)->money, 14);
+}
+
+TEST_F(SaveFile, ASaveMovedRemovedOrReplacedBetweenFramesIsWrittenAgainAtItsPathByTheNextFrame) {
+    const auto copyTo = [](const std::string& from, const std::string& to) {
+        ASSERT_TRUE(
+            platform::writeFileAtomically(to, *platform::readWholeFile(from, 1 << 20), platform::Durability::Atomic));
+    };
+    const std::vector<std::pair<const char*, std::function<void(const std::string& save, const std::string& aside)>>>
+        hands = {
+            {"removed", [](const std::string& save, const std::string&) { fs::remove(save); }},
+            {"renamed over",
+             [&](const std::string& save, const std::string& aside) {
+                 copyTo(save, aside);
+                 fs::rename(aside, save);
+             }},
+            // The moved file keeps its one link: only a watch on it tells that it left its name.
+            {"moved away, a copy in its place",
+             [&](const std::string& save, const std::string& aside) {
+                 fs::rename(save, aside);
+                 copyTo(aside, save);
+             }},
+        };
+    for (const auto& [what, hand] : hands) {
+        fs::remove_all(folder);
+        auto s = start(newGame);
+        auto& stats = s->get<heroStats>("/Stats");
+        s->step(2);  // the file is held open from the second save on
+        const std::string aside = folder + "/aside";
+        hand(savePath(), aside);
+        stats.money = 55;
+        s->step();
+        const auto bytes = platform::RecordFile::readChecked(savePath(), 1 << 20);
+        ASSERT_TRUE(bytes.has_value()) << what;
+        EXPECT_EQ(saveSystem::decode(*bytes)->money, 55) << what;
+        if (fs::exists(aside)) {
+            EXPECT_EQ(saveSystem::decode(*platform::readWholeFile(aside, 1 << 20))->money, 10) << what;
+        }
+    }
+}
+
+TEST_F(SaveFile, EverySaveInPlaceMatchesItsCheckWhereverTheRecordChanged) {
+    auto s = start(newGame);
+    auto& stats = s->get<heroStats>("/Stats");
+    s->step(2);
+    // First, middle and last values, one alone and several at once, and back to an earlier record.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first value", [&] { stats.health = 7; }},
+        {"last value", [&] { stats.codeBeenUsed3 = true; }},
+        {"a float", [&] { stats.upmana = 1.5f; }},
+        {"first and last", [&] { stats.health = 8, stats.codeBeenUsed3 = false; }},
+        {"last only", [&] { stats.codeBeenUsed2 = true; }},
+        {"first again", [&] { stats.health = 100; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        s->step();
+        std::string whyNot;
+        const auto bytes = platform::RecordFile::readChecked(savePath(), 1 << 20, &whyNot);
+        ASSERT_TRUE(bytes.has_value()) << what << ": " << whyNot;
+        const auto check = *platform::readWholeFile(platform::RecordFile::checkPath(savePath()), 64);
+        // The check's current checksum, at bytes 28 to 31, is the whole file's.
+        std::uint32_t current = 0;
+        for (int i = 3; i >= 0; --i) current = current << 8 | std::uint32_t{check[static_cast<std::size_t>(28 + i)]};
+        EXPECT_EQ(current, platform::RecordFile::checksum(*bytes)) << what;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,21 +83,89 @@ int openWritten(const std::string& path, struct stat& st) {
     return -1;
 }
 
+// The links, device, inode and size of an open file. On Linux only these are asked for: a stat
+// that reads the file's times makes the file system give the next write a fine-grained time,
+// which marks the inode dirty at every frame's write and more than doubles its cost.
+bool describeOpenFile(int fd, std::uint64_t& links, std::uint64_t& device, std::uint64_t& inode, std::uint64_t& size) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(STATX_INO)
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_INO | STATX_SIZE, &sx) != 0) return false;
+    constexpr unsigned wanted = STATX_NLINK | STATX_INO | STATX_SIZE;
+    if ((sx.stx_mask & wanted) != wanted) return false;
+    links = sx.stx_nlink;
+    device = static_cast<std::uint64_t>(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    inode = sx.stx_ino;
+    size = sx.stx_size;
+#else
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    links = static_cast<std::uint64_t>(st.st_nlink);
+    device = static_cast<std::uint64_t>(st.st_dev);
+    inode = static_cast<std::uint64_t>(st.st_ino);
+    size = static_cast<std::uint64_t>(st.st_size);
+#endif
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The checksum below in its three parts, so that a content's unchanged head can be stepped over
+// once for many saves.
+constexpr std::uint64_t kSumStep = 0x9E3779B97F4A7C15u;
+
+std::uint64_t sumStart(std::size_t size) { return size * kSumStep; }
+
+// Steps over the whole eight-byte words from `from` to `to` (both multiples of eight).
+std::uint64_t sumWords(std::uint64_t h, const std::uint8_t* data, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; i += 8) h = (h ^ get(data + i, 8)) * kSumStep, h ^= h >> 29;
+    return h;
+}
+
+std::uint32_t sumFinish(std::uint64_t h, std::span<const std::uint8_t> bytes) {
+    const std::size_t i = bytes.size() & ~std::size_t{7};
+    if (i < bytes.size()) h = (h ^ get(bytes.data() + i, static_cast<int>(bytes.size() - i))) * kSumStep;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDu;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// How many leading bytes two contents of one size share, found a word at a time.
+std::size_t sharedHead(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    std::size_t i = 0;
+    for (std::uint64_t x, y; i + 8 <= a.size(); i += 8) {
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) break;
+    }
+    while (i < a.size() && a[i] == b[i]) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::uint32_t RecordFile::checksum(std::span<const std::uint8_t> bytes) {
     // Eight bytes a step, each step mixed by a multiply, and the length folded in: a torn file
     // (two contents spliced, a zeroed tail) matches neither sum but by chance (2^-32), at a cost
     // small beside the write itself. No defence against a forger, which a save needs none of.
-    constexpr std::uint64_t k = 0x9E3779B97F4A7C15u;
-    std::uint64_t h = bytes.size() * k;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) h = (h ^ get(bytes.data() + i, 8)) * k, h ^= h >> 29;
-    if (i < bytes.size()) h = (h ^ get(bytes.data() + i, static_cast<int>(bytes.size() - i))) * k;
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDu;
-    h ^= h >> 33;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    return sumFinish(sumWords(sumStart(bytes.size()), bytes.data(), 0, bytes.size() & ~std::size_t{7}), bytes);
+}
+
+std::uint32_t RecordFile::checksumOfChange(std::span<const std::uint8_t> bytes, std::size_t same) {
+    // The kept state covers the first headAt_ bytes of the last content; the new one shares its
+    // first `same` bytes (a record's header and member names come back unchanged).
+    if (headSize_ != bytes.size() || headAt_ > same) {
+        head_ = sumStart(bytes.size());
+        headAt_ = 0;
+        headSize_ = bytes.size();
+    }
+    const std::size_t words = bytes.size() & ~std::size_t{7};
+    const std::size_t keep = std::min(same & ~std::size_t{7}, words);
+    head_ = sumWords(head_, bytes.data(), headAt_, keep);
+    headAt_ = keep;
+    return sumFinish(sumWords(head_, bytes.data(), keep, words), bytes);
 }
 
 RecordFile::~RecordFile() {
@@ -105,26 +174,35 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::closeDescriptor() {
+    watch_.stop();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 
-bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) const {
+bool RecordFile::holdsFileAt(const std::string& path, std::size_t size) {
     if (fd_ < 0 || path != path_ || size > pageSize()) return false;
+    if (watch_.watching()) {
+        // Moved, removed or replaced, the watched file has an event, after which it is replaced
+        // whole; without one, no look-up but at the flush.
+        if (watch_.hadEvent()) return false;
+        if (!lookUp_) return size == size_;
+    }
+    lookUp_ = false;
     // The file held open is still the one at the path while it keeps its name: one replaced
     // (renamed over) or removed has no link left. No path lookup each frame.
-    struct stat st {};
+    std::uint64_t links = 0, device = 0, inode = 0, bytes = 0;
+    if (!describeOpenFile(fd_, links, device, inode, bytes)) return false;
     // The browser's file system answers fstat for the path the file was opened by and always
     // reports one link: there a file renamed over the held one shows as another inode.
-    if (::fstat(fd_, &st) != 0 || st.st_nlink == 0 || st.st_dev != device_ || st.st_ino != inode_) return false;
-    return static_cast<std::uint64_t>(st.st_size) == size;
+    return links != 0 && device == static_cast<std::uint64_t>(device_) && inode == static_cast<std::uint64_t>(inode_) &&
+           bytes == size;
 }
 
 bool RecordFile::write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* whyNot) {
+    const std::size_t same = mainKnown_ && bytes.size() == last_.size() ? sharedHead(bytes, last_) : 0;
     // An unchanged record (most frames) needs neither a checksum nor a new check.
-    const bool unchanged = mainKnown_ && checkValid_ && bytes.size() == last_.size() &&
-                           std::equal(bytes.begin(), bytes.end(), last_.begin());
-    const std::uint32_t sum = unchanged ? mainSum_ : checksum(bytes);
+    const bool unchanged = mainKnown_ && checkValid_ && same == bytes.size();
+    const std::uint32_t sum = unchanged ? mainSum_ : checksumOfChange(bytes, same);
     if (!holdsFileAt(path, bytes.size())) return replace(path, bytes, sum, whyNot);
     // The check goes first: killed between the two writes, the file still matches its previous sum.
     if (!unchanged && !writeCheck(sum, whyNot)) return false;
@@ -150,6 +228,7 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
         checkFd_ = -1;
     }
     path_ = path;
+    checkPath_ = checkPath(path);
     size_ = bytes.size();
     // The check names the new file before the rename: killed in between, the old file is no file
     // it describes and is taken as it is; after it, the new file matches it. A check left by an
@@ -163,13 +242,20 @@ bool RecordFile::replace(const std::string& path, std::span<const std::uint8_t> 
     if (!writeFileAtomically(path, bytes, Durability::Atomic, whyNot, describeNew)) return false;
     unflushed_ = folderUnflushed_ = true;
     last_.assign(bytes.begin(), bytes.end());
+    headSize_ = 0;  // the kept head was another content's
     mainSum_ = sum;
     mainKnown_ = true;
+    // Watched before it is opened: a file put in its place before the open is another inode,
+    // and one put there after it is an event.
+    watch_.watch(path);
+    lookUp_ = true;
     struct stat st {};
     const int fd = openWritten(path, st);
-    if (fd < 0) return true;  // saved all the same; the next save replaces the file again
-    if (st.st_dev != device_ || st.st_ino != inode_) {
-        ::close(fd);  // replaced by someone else already
+    if (fd < 0 || st.st_dev != device_ || st.st_ino != inode_) {
+        // Saved all the same (the file may have been replaced by someone else already): the next
+        // save replaces the file again.
+        if (fd >= 0) ::close(fd);
+        watch_.stop();
         return true;
     }
     fd_ = fd;
@@ -180,7 +266,7 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
     const Check c{static_cast<std::uint64_t>(device_), static_cast<std::uint64_t>(inode_),
                   static_cast<std::uint32_t>(size_), mainKnown_ ? mainSum_ : sum, sum};
     const auto bytes = encodeCheck(c);
-    const std::string path = checkPath(path_);
+    const std::string& path = checkPath_;
     // Whether the check file held open is still in place is asked at each flush, not each write.
     struct stat st {};
     const bool held = checkFd_ >= 0;
@@ -199,6 +285,7 @@ bool RecordFile::writeCheck(std::uint32_t sum, std::string* whyNot) {
 }
 
 bool RecordFile::flush(std::string* whyNot) {
+    lookUp_ = true;
     if (!hasUnflushedWrites()) return true;
     // After a rename the folder entry must reach storage too, or a power cut may bring back the old file.
     const bool ok = fd_ >= 0 && !folderUnflushed_ ? !injected(injectedFlushFault, path_) && ::fdatasync(fd_) == 0

@@ -6,12 +6,16 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/services/FileWatch.hpp"
+
 namespace platform {
 
 /// A small file of fixed size rewritten whole many times a second. While the file on disk is the
 /// one this holds open and already has the new content's size, a save is one positioned write
-/// over it; otherwise (first save, another size, a file someone else put there) it is replaced
-/// through a temporary file and a rename. A write of at most one page at offset 0 reaches the
+/// over it. Whether it still is that file is told by a watch on it where there is one (after any
+/// event it is replaced whole, and it is looked up in the file system at each flush), and by a
+/// look-up at every save where there is none. Otherwise (first save, another size, a file someone
+/// else put there) it is replaced through a temporary file and a rename. A write of at most one page at offset 0 reaches the
 /// page cache whole or not at all, so a killed game leaves the old or the new record.
 ///
 /// A power cut can still tear the file between sectors, so two files go beside it, leaving its
@@ -50,13 +54,19 @@ public:
 
 private:
     void closeDescriptor();
-    bool holdsFileAt(const std::string& path, std::size_t size) const;
+    bool holdsFileAt(const std::string& path, std::size_t size);
     bool replace(const std::string& path, std::span<const std::uint8_t> bytes, std::uint32_t sum, std::string* whyNot);
     bool writeCheck(std::uint32_t sum, std::string* whyNot);
     bool flushCheckAndBackup(std::string* whyNot);
+    std::uint32_t checksumOfChange(std::span<const std::uint8_t> bytes, std::size_t same);
 
     std::string path_;
+    std::string checkPath_;
     int fd_ = -1;
+    FileWatch watch_;
+    // Set at each flush: the next save looks the held file up whatever the watch says, so one
+    // cut short or lengthened in place by another program is replaced within a second.
+    bool lookUp_ = true;
     int checkFd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
@@ -69,6 +79,10 @@ private:
     std::uint32_t mainSum_ = 0;
     bool mainKnown_ = false;
     bool checkValid_ = false;
+    // The checksum's state after the first headAt_ bytes of the last content, of headSize_ bytes.
+    std::uint64_t head_ = 0;
+    std::size_t headAt_ = 0;
+    std::size_t headSize_ = 0;
     // The checksum of the backup on disk.
     std::uint32_t backupSum_ = 0;
     bool backupValid_ = false;
