@@ -106,9 +106,18 @@ void Object::setPosition(Vec3 p) {
         setLocalPosition(p);
 }
 
+namespace {
+// glm::inverse to the bit, without its four divisions for the unit quaternions that rotations
+// nearly always are (a division by exactly 1 changes nothing).
+Quat inverseOf(Quat q) {
+    const float d = glm::dot(q, q);
+    return d == 1.0f ? glm::conjugate(q) : glm::conjugate(q) / d;
+}
+}  // namespace
+
 void Object::setRotation(Quat q) {
     if (Object* parent = detail::resolveObject(parent_))
-        setLocalRotation(glm::normalize(glm::inverse(parent->rotation()) * q));
+        setLocalRotation(glm::normalize(inverseOf(parent->rotation()) * q));
     else
         setLocalRotation(q);
 }
