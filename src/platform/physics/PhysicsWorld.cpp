@@ -129,8 +129,20 @@ void PhysicsWorld::compactBodies() {
     removedBodies_ = 0;
 }
 
+void PhysicsWorld::prefetchAhead(std::size_t i) const {
+    // Objects and components lie apart from the table: asked for a few bodies ahead, they are
+    // in the cache when the pass reaches them. Only the speed changes.
+    constexpr std::size_t ahead = 6;
+    if (i + ahead >= bodies_.size()) return;
+    const BodyProxy& p = bodies_[i + ahead];
+    __builtin_prefetch(p.object);
+    __builtin_prefetch(p.rigid);
+}
+
 void PhysicsWorld::pushTeleports() {
-    for (const BodyProxy& p : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(i);
+        const BodyProxy& p = bodies_[i];
         RigidBody& rb = *p.rigid;
         Object& o = *p.object;
         if (o.transformVersion() != rb.syncedVersion) {
@@ -165,7 +177,9 @@ void PhysicsWorld::pushTeleports() {
 }
 
 void PhysicsWorld::pullPositions() {
-    for (const BodyProxy& p : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(i);
+        const BodyProxy& p = bodies_[i];
         RigidBody& rb = *p.rigid;
         b2Body* body = p.body;
         if (!rb.hidden) {

@@ -94,6 +94,7 @@ private:
     /// The object of a body's fixture: both belong to one object.
     SlotId objectOf(b2Body& body) const;
     void compactBodies();
+    void prefetchAhead(std::size_t i) const;
     void pushTeleports();
     void pullPositions();
 
