@@ -260,10 +260,14 @@ void BM_WorldAloneOverBare(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2dStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 // The ratios run a fixed number of frames, so that every repetition follows the same crowd
-// through the same contacts: the cost of a frame changes as the crowd moves.
-BENCHMARK(BM_EngineOverBare)->Arg(1000)->Iterations(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineOverBare)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldAloneOverBare)->Arg(1000)->Iterations(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldAloneOverBare)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+// through the same contacts: the cost of a frame changes as the crowd moves. Each is the median
+// of its turns, and five repetitions give the median of those.
+static void inTurn(benchmark::internal::Benchmark* b, int count, int turns) {
+    b->Arg(count)->Iterations(turns)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_EngineOverBare)->Apply([](auto* b) { inTurn(b, 1000, 60); });
+BENCHMARK(BM_EngineOverBare)->Apply([](auto* b) { inTurn(b, 4000, 30); });
+BENCHMARK(BM_WorldAloneOverBare)->Apply([](auto* b) { inTurn(b, 1000, 60); });
+BENCHMARK(BM_WorldAloneOverBare)->Apply([](auto* b) { inTurn(b, 4000, 30); });
 
 BENCHMARK_MAIN();

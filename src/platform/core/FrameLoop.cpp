@@ -200,16 +200,22 @@ void Engine::deliverContact(Object& self, Object& other, bool began) {
     if (self.destroyed_) return;
     // Only behaviours with contact hooks hear them, in component order. The mask is read once:
     // a component added by a hook has not begun, so it would not hear this contact anyway.
-    for (std::uint64_t mask = self.contactHearers_; mask != 0; mask &= mask - 1)
-        deliverContactTo(*self.components_[static_cast<std::size_t>(std::countr_zero(mask))], other, began);
+    // Whether each hearer is live is asked of `self` as it goes, since a hook may change it.
+    for (std::uint64_t mask = self.contactHearers_; mask != 0; mask &= mask - 1) {
+        Component& c = *self.components_[static_cast<std::size_t>(std::countr_zero(mask))];
+        if (c.enabled && self.activeInHierarchy_) deliverContactTo(c, other, began);
+    }
     if (!self.lateHearers_) return;
-    for (std::size_t i = Object::contactMaskWidth; i < self.components_.size(); ++i)
-        if (self.components_[i]->hearsContacts_) deliverContactTo(*self.components_[i], other, began);
+    for (std::size_t i = Object::contactMaskWidth; i < self.components_.size(); ++i) {
+        Component& c = *self.components_[i];
+        if (c.hearsContacts_ && c.enabled && self.activeInHierarchy_) deliverContactTo(c, other, began);
+    }
 }
 
+// The hearer's object is live; whether the behaviour has begun is asked here.
 void Engine::deliverContactTo(Component& c, Object& other, bool began) {
     auto& beh = static_cast<Behaviour&>(c);
-    if (!beh.begun_ || !beh.isLive()) return;
+    if (!beh.begun_) return;
     try {
         if (began)
             beh.contactBegin(other);

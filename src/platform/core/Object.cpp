@@ -44,7 +44,7 @@ void Object::settleWorld() const {
     if (!worldStale_) return;
     // The same products as the chain of local transforms gives, so the cache agrees to the bit
     // with working the placement out afresh.
-    if (const Object* p = detail::resolveObject(parent_)) {
+    if (const Object* p = parentObject()) {
         p->childrenStale_ = false;
         worldPosition_ = p->transformPoint(localPosition_);
         worldRotation_ = p->rotation() * localRotation_;
@@ -70,13 +70,13 @@ void Object::setLocalScale(Vec3 s) {
 
 Vec3 Object::transformPoint(Vec3 local) const {
     const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
-    if (Object* p = detail::resolveObject(parent_)) return p->transformPoint(inParent);
+    if (Object* p = parentObject()) return p->transformPoint(inParent);
     return inParent;
 }
 
 Vec3 Object::inverseTransformPoint(Vec3 world) const {
     Vec3 inParent = world;
-    if (Object* p = detail::resolveObject(parent_)) inParent = p->inverseTransformPoint(world);
+    if (Object* p = parentObject()) inParent = p->inverseTransformPoint(world);
     const Vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
     // A zero scale has no inverse; such an object collapses every point onto its origin.
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
@@ -90,26 +90,34 @@ Vec3 Object::up() const {
         return Vec3(scale.x < 0.0f ? -d.x : d.x, scale.y < 0.0f ? -d.y : d.y, scale.z < 0.0f ? -d.z : d.z);
     };
     Vec3 d(0.0f, 1.0f, 0.0f);
-    for (const Object* o = this; o; o = detail::resolveObject(o->parent_))
-        d = o->localRotation_ * mirrored(d, o->localScale_);
+    for (const Object* o = this; o; o = o->parentObject()) d = o->localRotation_ * mirrored(d, o->localScale_);
     return d;
 }
 
 Vec3 Object::lossyScale() const {
-    if (Object* p = detail::resolveObject(parent_)) return p->lossyScale() * localScale_;
+    if (Object* p = parentObject()) return p->lossyScale() * localScale_;
     return localScale_;
 }
 
 void Object::setPosition(Vec3 p) {
-    if (Object* parent = detail::resolveObject(parent_))
+    if (Object* parent = parentObject())
         setLocalPosition(parent->inverseTransformPoint(p));
     else
         setLocalPosition(p);
 }
 
+namespace {
+// glm::inverse to the bit, without its four divisions for the unit quaternions that rotations
+// nearly always are (a division by exactly 1 changes nothing).
+Quat inverseOf(Quat q) {
+    const float d = glm::dot(q, q);
+    return d == 1.0f ? glm::conjugate(q) : glm::conjugate(q) / d;
+}
+}  // namespace
+
 void Object::setRotation(Quat q) {
-    if (Object* parent = detail::resolveObject(parent_))
-        setLocalRotation(glm::normalize(glm::inverse(parent->rotation()) * q));
+    if (Object* parent = parentObject())
+        setLocalRotation(glm::normalize(inverseOf(parent->rotation()) * q));
     else
         setLocalRotation(q);
 }
@@ -144,7 +152,7 @@ void Object::setParent(ObjectRef newParent, bool keepWorld) {
 
 std::string Object::path() const {
     std::string p = "/" + name;
-    if (Object* parent = detail::resolveObject(parent_)) return parent->path() + p;
+    if (Object* parent = parentObject()) return parent->path() + p;
     return p;
 }
 

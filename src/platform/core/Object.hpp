@@ -113,6 +113,8 @@ private:
     void markWorldStale();
     void markChildrenStale();
     void settleWorld() const;
+    /// The parent, or null; a root asks no engine's tables.
+    Object* parentObject() const { return parent_.isSet() ? detail::resolveObject(parent_) : nullptr; }
 
     // What every physics step and frame reads comes first, so that it shares few cache lines.
     Vec3 localPosition_{0.0f};

@@ -29,9 +29,7 @@ private:
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
         if (!a->IsSensor() && !b->IsSensor()) return;
-        const FixtureOwner& oa = ownerOf(a);
-        const FixtureOwner& ob = ownerOf(b);
-        world_.record({oa.collider, ob.collider, oa.object, ob.object, began});
+        world_.record({world_.objectOf(*a->GetBody()), world_.objectOf(*b->GetBody()), began});
     }
     PhysicsWorld& world_;
 };
@@ -105,9 +103,14 @@ bool PhysicsWorld::refuse(const Object& o, const char* what, Vec2 value, float l
     return false;
 }
 
+SlotId PhysicsWorld::objectOf(b2Body& body) const {
+    return bodies_[static_cast<std::size_t>(body.GetUserData().pointer)].objectId;
+}
+
 void PhysicsWorld::track(RigidBody& body, Object& o) {
     body.proxyIndex = static_cast<std::uint32_t>(bodies_.size());
-    bodies_.push_back({&body, body.body(), &o});
+    body.body()->GetUserData().pointer = bodies_.size();
+    bodies_.push_back({&body, body.body(), &o, o.id()});
 }
 
 void PhysicsWorld::untrack(RigidBody& body) {
@@ -119,12 +122,27 @@ void PhysicsWorld::untrack(RigidBody& body) {
 void PhysicsWorld::compactBodies() {
     if (removedBodies_ == 0) return;
     std::erase_if(bodies_, [](const BodyProxy& p) { return p.rigid == nullptr; });
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i].rigid->proxyIndex = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        bodies_[i].rigid->proxyIndex = static_cast<std::uint32_t>(i);
+        bodies_[i].body->GetUserData().pointer = i;
+    }
     removedBodies_ = 0;
 }
 
+void PhysicsWorld::prefetchAhead(std::size_t i) const {
+    // Objects and components lie apart from the table: asked for a few bodies ahead, they are
+    // in the cache when the pass reaches them. Only the speed changes.
+    constexpr std::size_t ahead = 6;
+    if (i + ahead >= bodies_.size()) return;
+    const BodyProxy& p = bodies_[i + ahead];
+    __builtin_prefetch(p.object);
+    __builtin_prefetch(p.rigid);
+}
+
 void PhysicsWorld::pushTeleports() {
-    for (const BodyProxy& p : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(i);
+        const BodyProxy& p = bodies_[i];
         RigidBody& rb = *p.rigid;
         Object& o = *p.object;
         if (o.transformVersion() != rb.syncedVersion) {
@@ -142,17 +160,32 @@ void PhysicsWorld::pushTeleports() {
             }
             rb.syncedVersion = o.transformVersion();
         }
-        if (!rb.hidden) rb.pushVelocity(*this);
-        rb.applyPendingForce(*this);
-        rb.stepStart = Vec2(p.body->GetPosition().x, p.body->GetPosition().y);
+        // The checks of pushVelocity and applyPendingForce, made here first: nearly every step
+        // the velocity is the body's own and the force is within bounds.
+        const b2Vec2 v = p.body->GetLinearVelocity();
+        if (!rb.hidden && (v.x != rb.velocity_.x || v.y != rb.velocity_.y)) rb.pushVelocity(*this);
+        if (rb.pendingForce_ != Vec2(0.0f)) {
+            if (isWithin(rb.pendingForce_, largestForce))
+                p.body->ApplyForceToCenter(b2Vec2(rb.pendingForce_.x, rb.pendingForce_.y), true);
+            else
+                rb.applyPendingForce(*this);
+            rb.pendingForce_ = Vec2(0.0f);
+        }
+        const b2Vec2 at = p.body->GetPosition();
+        rb.stepStart = Vec2(at.x, at.y);
     }
 }
 
 void PhysicsWorld::pullPositions() {
-    for (const BodyProxy& p : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(i);
+        const BodyProxy& p = bodies_[i];
         RigidBody& rb = *p.rigid;
         b2Body* body = p.body;
-        if (!rb.hidden) rb.pullVelocity();
+        if (!rb.hidden) {
+            const b2Vec2 v = body->GetLinearVelocity();
+            rb.velocity_ = Vec2(v.x, v.y);
+        }
         if (body->GetType() == b2_staticBody || rb.hidden || !body->IsAwake()) continue;
         Object& o = *p.object;
         const b2Vec2 at = body->GetPosition();

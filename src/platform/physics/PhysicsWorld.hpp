@@ -28,7 +28,6 @@ public:
         SlotId collider, object;
     };
     struct ContactEvent {
-        SlotId colliderA, colliderB;
         SlotId objectA, objectB;
         bool began;
     };
@@ -84,12 +83,18 @@ private:
     class Listener;
     bool refuse(const Object& o, const char* what, Vec2 value, float limit);
     /// A tracked body with what each step reads beside it, so the passes look nothing up.
+    // Its place in the table is its Box2D body's user data, so that a contact finds the
+    // objects on both sides in Box2D's memory and this table, which the step has at hand.
     struct BodyProxy {
         RigidBody* rigid;  // null once untracked, until the table is compacted
         b2Body* body;
         Object* object;  // objects keep their address while they exist
+        SlotId objectId;
     };
+    /// The object of a body's fixture: both belong to one object.
+    SlotId objectOf(b2Body& body) const;
     void compactBodies();
+    void prefetchAhead(std::size_t i) const;
     void pushTeleports();
     void pullPositions();
 

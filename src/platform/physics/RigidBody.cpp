@@ -52,9 +52,9 @@ void RigidBody::setVelocity(Vec2 v) {
     }
 }
 
-void RigidBody::addForce(Vec2 f) {
-    if (!takes(*this, "the force", f, PhysicsWorld::largestForce)) return;
-    pendingForce_ += f;
+void RigidBody::refuseForce(Vec2 f) {
+    static_assert(largestForce == PhysicsWorld::largestForce);
+    takes(*this, "the force", f, PhysicsWorld::largestForce);
 }
 
 void RigidBody::applyPendingForce(PhysicsWorld& w) {

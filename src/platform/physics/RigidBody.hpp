@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,7 @@ class RigidBody : public Component {
     ARCWOOD_COMPONENT(RigidBody);
 
 private:
+    friend class PhysicsWorld;
     // What every physics step reads and writes comes first, beside the component's own fields,
     // so that the world's passes over its bodies touch few cache lines of each.
     b2Body* body_ = nullptr;
@@ -46,7 +48,13 @@ public:
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
     /// Adds a force that acts during the next physics step (continuous-force mode).
-    void addForce(Vec2 f);
+    void addForce(Vec2 f) {
+        // Checked here, as behaviours push every step; a refusal is logged out of line.
+        if (std::fabs(f.x) <= largestForce && std::fabs(f.y) <= largestForce)
+            pendingForce_ += f;
+        else
+            refuseForce(f);
+    }
     /// The force waiting for the next step.
     Vec2 pendingForce() const { return pendingForce_; }
 
@@ -63,6 +71,11 @@ public:
     /// After a step: the described velocity (dumped, assignable) follows the body's.
     void pullVelocity();
     void refreshMass();
+
+private:
+    /// PhysicsWorld::largestForce, which this header cannot see.
+    static constexpr float largestForce = 1e9f;
+    void refuseForce(Vec2 f);
 };
 
 }  // namespace platform

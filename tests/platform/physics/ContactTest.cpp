@@ -97,3 +97,30 @@ TEST(Contact, EveryBehaviourOfAnObjectHearsItInComponentOrder) {
     for (int i = 1; i <= extra; ++i) expected.push_back("r" + std::to_string(i) + ":contactBegin Ball");
     EXPECT_EQ(heard, expected);
 }
+
+TEST(Contact, BodiesMadeBeforeARemovedOneStillNameTheirObjects) {
+    // Removing the first body moves the others up in the world's table; their contacts must
+    // still name the objects they belong to, on both sides.
+    Stage s(R"({
+      "settings": {"gravity": [0, 0]},
+      "objects": [
+        {"name": "Gone", "position": [-10, 0, 0], "components": {
+          "RigidBody": {"gravityScale": 0}, "Collider": {"shape": "circle", "radius": 0.25}}},
+        {"name": "Ball", "position": [0, 0, 0], "components": {
+          "RigidBody": {"gravityScale": 0},
+          "Collider": {"shape": "circle", "radius": 0.25},
+          "Recorder": {"label": "ball"}}},
+        {"name": "Area", "position": [2, 0, 0], "components": {
+          "Collider": {"size": [1, 1], "isTrigger": true},
+          "Recorder": {"label": "area"}}}
+      ]})");
+    s.engine.destroy(s.object("/Gone"));
+    s.step(2, 0.02);
+    s.object("/Ball").setPosition({2.0f, 0.0f, 0.0f});
+    testing_support::journal().clear();
+    s.step(2, 0.02);
+    std::vector<std::string> heard;
+    for (const std::string& entry : testing_support::journal())
+        if (entry.find(":contact") != std::string::npos) heard.push_back(entry);
+    EXPECT_EQ(heard, (std::vector<std::string>{"area:contactBegin Ball", "ball:contactBegin Area"}));
+}
