@@ -110,7 +110,10 @@ struct FieldInfo {
 /// A public operation that buttons and scripts can call by name.
 struct OperationInfo {
     std::string name;
-    std::function<void(Component&)> call;
+    /// The member function, seen from Component; it is only called on components of its class.
+    void (Component::*function)();
+
+    void call(Component& c) const { (c.*function)(); }
 };
 
 /// A rule of content that a class's code relies on; the loader checks it once the fields are set.
@@ -137,7 +140,7 @@ struct ClassInfo {
     bool hasPhysicsTick = true, hasTick = true, hasLateTick = true;
     /// Whether a behaviour class has its own contactBegin or contactEnd; contacts go only to those.
     bool hasContactHooks = true;
-    std::function<std::unique_ptr<Component>()> create;
+    std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<FieldRule> rules;
@@ -204,7 +207,7 @@ public:
     }
     /// A public operation with no arguments.
     Describer& operation(std::string name, void (C::*fn)()) {
-        info_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+        info_.operations.push_back({std::move(name), static_cast<void (Component::*)()>(fn)});
         return *this;
     }
     /// The list field must hold at least `count` entries in content (a text field `count` bytes).
