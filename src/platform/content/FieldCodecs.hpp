@@ -45,15 +45,9 @@ public:
 /// How one field type is read from content and written to the dump. `Packed` is the value
 /// checked and decoded at load, `pack` makes it, `unpack` turns it into the field's value when
 /// a copy is built, resolving the references in it (none while the context is drafting), and
-/// `save` writes the value back. Reading a value straight from content is `loadValue`.
+/// `save` writes the value back. The loader sees a codec through its FieldType (Describe.hpp).
 template <class T, class Enable = void>
 struct FieldCodec;
-
-/// A value read from content in one go: packed, then unpacked.
-template <class T>
-T loadValue(const Json& j, LoadContext& ctx) {
-    return FieldCodec<T>::unpack(FieldCodec<T>::pack(j), ctx);
-}
 
 /// The packed form of a type that holds no references is the value itself.
 template <class T>
