@@ -42,7 +42,6 @@ template <>
 struct FieldCodec<arcwood::ReadoutStat> : PlainCodec<arcwood::ReadoutStat> {
     static std::string typeName() { return "stat"; }
     static arcwood::ReadoutStat pack(const Json& j);
-    static arcwood::ReadoutStat load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(const arcwood::ReadoutStat& s) { return s.name; }
 };
 

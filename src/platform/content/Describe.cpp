@@ -8,6 +8,39 @@
 
 namespace platform {
 
+namespace {
+
+// Resolves nothing: a draft's references stay unset.
+class Drafting final : public LoadContext {
+public:
+    Object& object(const std::string& path) override { throw ContentError("'" + path + "' is not resolved here"); }
+    Template findTemplate(const std::string& name) override {
+        throw ContentError("template '" + name + "' is not looked up here");
+    }
+    bool drafting() const override { return true; }
+};
+
+}  // namespace
+
+void FieldType::draft(const PackedValue& p, void* value) const {
+    Drafting none;
+    unpack(p, value, none);
+}
+
+template class CodecType<std::int32_t>;
+template class CodecType<float>;
+template class CodecType<bool>;
+template class CodecType<std::string>;
+template class CodecType<Vec2>;
+template class CodecType<Vec3>;
+template class CodecType<Vec4>;
+template class CodecType<ObjectRef>;
+template class CodecType<Template>;
+template class CodecType<List<float>>;
+template class CodecType<List<std::int32_t>>;
+template class CodecType<List<std::string>>;
+template class CodecType<List<ObjectRef>>;
+
 const FieldInfo* ClassInfo::field(std::string_view n) const {
     for (const auto& f : fields)
         if (f.name == n) return &f;
@@ -67,7 +100,8 @@ void ClassRegistry::add(std::unique_ptr<ClassInfo> info) {
     classes_.insert(at, std::move(info));
 }
 
-void ClassRegistry::addStatic(StaticInfo info) {
+void ClassRegistry::addStatic(std::string key, const FieldType& type, void* address) {
+    StaticInfo info{std::move(key), &type, address, type.pack(type.save(address))};
     auto at = std::lower_bound(statics_.begin(), statics_.end(), info.key,
                                [](const StaticInfo& s, const std::string& k) { return s.key < k; });
     statics_.insert(at, std::move(info));

@@ -9,6 +9,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/content/FieldCodecs.hpp"
+#include "platform/content/PackedObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/List.hpp"
 #include "platform/core/Math.hpp"
@@ -17,21 +18,102 @@
 
 namespace platform {
 
-/// A described member of a component class.
+/// A data member of a component class, seen from Component with its type erased. Only the field
+/// type of the member's own type turns it back, and a member pointer cast to another member type
+/// and back is the member it was.
+using ErasedMember = char Component::*;
+
+/// A field type as the loader, the dump and scripts see it: one for each type, shared by every
+/// field and static of that type, made from the type's FieldCodec by CodecType.
+class FieldType {
+public:
+    virtual ~FieldType() = default;
+    virtual std::string name() const = 0;
+    /// Checks and decodes a content value, ready to be set on every copy built.
+    virtual std::shared_ptr<const PackedValue> pack(const Json& j) const = 0;
+    /// Sets the value at `value` from one this type packed, resolving references through `ctx`.
+    virtual void unpack(const PackedValue& p, void* value, LoadContext& ctx) const = 0;
+    virtual Json save(const void* value) const = 0;
+    /// The member's value in a component of its class.
+    virtual void* in(Component& c, ErasedMember m) const = 0;
+    virtual const void* in(const Component& c, ErasedMember m) const = 0;
+
+    /// A content value read in one go, as scripts and settings set it.
+    void load(void* value, const Json& j, LoadContext& ctx) const { unpack(*pack(j), value, ctx); }
+    /// A value of the packed one's shape with every reference unset, for checking rules at load.
+    void draft(const PackedValue& p, void* value) const;
+};
+
+/// The field type of T.
+template <class T>
+class CodecType final : public FieldType {
+public:
+    static const FieldType& instance() {
+        static const CodecType type;
+        return type;
+    }
+    std::string name() const override { return FieldCodec<T>::typeName(); }
+    std::shared_ptr<const PackedValue> pack(const Json& j) const override {
+        return std::make_shared<const Held>(FieldCodec<T>::pack(j));
+    }
+    void unpack(const PackedValue& p, void* value, LoadContext& ctx) const override {
+        *static_cast<T*>(value) = FieldCodec<T>::unpack(static_cast<const Held&>(p).value, ctx);
+    }
+    Json save(const void* value) const override { return FieldCodec<T>::save(*static_cast<const T*>(value)); }
+    void* in(Component& c, ErasedMember m) const override { return &(c.*reinterpret_cast<T Component::*>(m)); }
+    const void* in(const Component& c, ErasedMember m) const override {
+        return &(c.*reinterpret_cast<T Component::*>(m));
+    }
+
+private:
+    struct Held final : PackedValue {
+        explicit Held(typename FieldCodec<T>::Packed v) : value(std::move(v)) {}
+        typename FieldCodec<T>::Packed value;
+    };
+};
+
+// The types most classes use are made once, in Describe.cpp.
+extern template class CodecType<std::int32_t>;
+extern template class CodecType<float>;
+extern template class CodecType<bool>;
+extern template class CodecType<std::string>;
+extern template class CodecType<Vec2>;
+extern template class CodecType<Vec3>;
+extern template class CodecType<Vec4>;
+extern template class CodecType<ObjectRef>;
+extern template class CodecType<Template>;
+extern template class CodecType<List<float>>;
+extern template class CodecType<List<std::int32_t>>;
+extern template class CodecType<List<std::string>>;
+extern template class CodecType<List<ObjectRef>>;
+
+/// A described member of a component class: its name, whether content sets it, its type and
+/// where it lives.
 struct FieldInfo {
     std::string name;
-    std::string type;
     bool configured = true;
-    std::function<void(Component&, const Json&, LoadContext&)> load;
-    std::function<Json(const Component&)> save;
-    /// Checks and decodes a content value at load, ready to be set on every copy built.
-    std::function<std::shared_ptr<const PackedValue>(const Json&)> pack;
+    const FieldType* type = nullptr;
+    ErasedMember member = nullptr;
+
+    std::shared_ptr<const PackedValue> pack(const Json& j) const { return type->pack(j); }
+    /// Sets a value packed at load, resolving its references through `ctx`.
+    void apply(Component& c, const PackedValue& p, LoadContext& ctx) const {
+        type->unpack(p, type->in(c, member), ctx);
+    }
+    /// Sets the packed value with every reference unset.
+    void applyDraft(Component& c, const PackedValue& p) const { type->draft(p, type->in(c, member)); }
+    /// Sets a content value read in one go.
+    void load(Component& c, const Json& j, LoadContext& ctx) const { type->load(type->in(c, member), j, ctx); }
+    Json save(const Component& c) const { return type->save(type->in(c, member)); }
 };
 
 /// A public operation that buttons and scripts can call by name.
 struct OperationInfo {
     std::string name;
-    std::function<void(Component&)> call;
+    /// The member function, seen from Component; it is only called on components of its class.
+    void (Component::*function)();
+
+    void call(Component& c) const { (c.*function)(); }
 };
 
 /// A rule of content that a class's code relies on; the loader checks it once the fields are set.
@@ -58,7 +140,7 @@ struct ClassInfo {
     bool hasPhysicsTick = true, hasTick = true, hasLateTick = true;
     /// Whether a behaviour class has its own contactBegin or contactEnd; contacts go only to those.
     bool hasContactHooks = true;
-    std::function<std::unique_ptr<Component>()> create;
+    std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<FieldRule> rules;
@@ -74,10 +156,15 @@ struct ClassInfo {
 /// A process-wide static of a game class, reachable by "Class.field".
 struct StaticInfo {
     std::string key;
-    std::string type;
-    std::function<Json()> get;
-    std::function<void(const Json&, LoadContext&)> set;
-    std::function<void()> reset;
+    const FieldType* type = nullptr;
+    void* address = nullptr;
+    /// Its value at process start.
+    std::shared_ptr<const PackedValue> initial;
+
+    Json get() const { return type->save(address); }
+    void set(const Json& j, LoadContext& ctx) const { type->load(address, j, ctx); }
+    /// Puts back the value at process start (which can hold no reference: none exists then).
+    void reset() const { type->draft(*initial, address); }
 };
 
 /// Every described class and static, filled at start-up by the registrations next to each class.
@@ -85,7 +172,8 @@ class ClassRegistry {
 public:
     static ClassRegistry& instance();
     void add(std::unique_ptr<ClassInfo> info);
-    void addStatic(StaticInfo info);
+    /// Adds the static at `address`, whose value now is the one `resetStatics` puts back.
+    void addStatic(std::string key, const FieldType& type, void* address);
     const ClassInfo* find(std::string_view name) const;
     const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
     /// Statics in key order, so dumps are stable.
@@ -119,7 +207,7 @@ public:
     }
     /// A public operation with no arguments.
     Describer& operation(std::string name, void (C::*fn)()) {
-        info_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+        info_.operations.push_back({std::move(name), static_cast<void (Component::*)()>(fn)});
         return *this;
     }
     /// The list field must hold at least `count` entries in content (a text field `count` bytes).
@@ -145,49 +233,18 @@ public:
     /// A process-wide static owned by this class.
     template <class T>
     Describer& statik(const std::string& name, T* address) {
-        StaticInfo s;
-        s.key = info_.name + "." + name;
-        s.type = FieldCodec<T>::typeName();
-        s.get = [address] { return FieldCodec<T>::save(*address); };
-        s.set = [address](const Json& j, LoadContext& ctx) { *address = FieldCodec<T>::load(j, ctx); };
-        s.reset = [address, initial = *address] { *address = initial; };
-        ClassRegistry::instance().addStatic(std::move(s));
+        ClassRegistry::instance().addStatic(info_.name + "." + name, CodecType<T>::instance(), address);
         return *this;
     }
 
 private:
     template <class T>
     static FieldInfo makeField(std::string name, T C::*member, bool configured) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.type = FieldCodec<T>::typeName();
-        f.configured = configured;
-        f.load = [member](Component& c, const Json& j, LoadContext& ctx) {
-            static_cast<C&>(c).*member = FieldCodec<T>::load(j, ctx);
-        };
-        f.save = [member](const Component& c) { return FieldCodec<T>::save(static_cast<const C&>(c).*member); };
-        // Every field is checked and decoded when its content loads, a template's too.
-        static_assert(PackedCodec<T>, "a field's codec packs its values (see FieldCodec)");
-        f.pack = [member](const Json& j) -> std::shared_ptr<const PackedValue> {
-            return std::make_shared<PackedMember<T>>(member, FieldCodec<T>::pack(j));
-        };
-        return f;
+        static_assert(std::is_base_of_v<Component, C>, "a described class is a component");
+        return {std::move(name), configured, &CodecType<T>::instance(),
+                reinterpret_cast<ErasedMember>(static_cast<T Component::*>(member))};
     }
 
-    // A value decoded at load: building a copy only resolves the references in it.
-    template <class T>
-    class PackedMember final : public PackedValue {
-    public:
-        PackedMember(T C::*member, typename FieldCodec<T>::Packed value) : member_(member), value_(std::move(value)) {}
-        void apply(Component& c, LoadContext& ctx) const override {
-            static_cast<C&>(c).*member_ = FieldCodec<T>::unpack(value_, ctx);
-        }
-        void applyDraft(Component& c) const override { static_cast<C&>(c).*member_ = FieldCodec<T>::draft(value_); }
-
-    private:
-        T C::*member_;
-        typename FieldCodec<T>::Packed value_;
-    };
     ClassInfo& info_;
 };
 

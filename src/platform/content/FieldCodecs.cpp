@@ -169,13 +169,8 @@ template struct VectorCodec<2>;
 template struct VectorCodec<3>;
 template struct VectorCodec<4>;
 
-ObjectRef FieldCodec<ObjectRef>::load(const Json& j, LoadContext& ctx) {
-    if (j.is_null()) return {};
-    if (!j.is_string()) throwType("a path such as \"/Hero\" or null", j);
-    return ctx.object(j.get<std::string>()).ref();
-}
 ObjectRef FieldCodec<ObjectRef>::unpack(const ObjectPath& p, LoadContext& ctx) {
-    if (p.from == ObjectPath::From::Nowhere) return {};
+    if (p.from == ObjectPath::From::Nowhere || ctx.drafting()) return {};
     return ctx.objectAt(p).ref();
 }
 Json FieldCodec<ObjectRef>::save(const ObjectRef& r) {
@@ -183,18 +178,13 @@ Json FieldCodec<ObjectRef>::save(const ObjectRef& r) {
     return o ? Json(o->path()) : Json(nullptr);
 }
 
-Template FieldCodec<Template>::load(const Json& j, LoadContext& ctx) {
-    if (j.is_null()) return {};
-    if (!j.is_string()) throwType("a template name", j);
-    return ctx.findTemplate(j.get<std::string>());
-}
 TemplateName FieldCodec<Template>::pack(const Json& j) {
     if (j.is_null()) return {};
     if (!j.is_string()) throwType("a template name", j);
     return {true, j.get<std::string>()};
 }
 Template FieldCodec<Template>::unpack(const TemplateName& p, LoadContext& ctx) {
-    return p.set ? ctx.findTemplate(p.name) : Template();
+    return p.set && !ctx.drafting() ? ctx.findTemplate(p.name) : Template();
 }
 Json FieldCodec<Template>::save(const Template& t) { return t.isSet() ? Json(t.name()) : Json(nullptr); }
 

@@ -37,13 +37,15 @@ public:
     virtual Object& objectAt(const ObjectPath& path) { return object(path.text); }
     /// The template of that name; raises ContentError when there is none.
     virtual Template findTemplate(const std::string& name) = 0;
+    /// Whether references are left unset instead of resolved: a draft of a component, built at
+    /// load to check its class's rules before any object exists.
+    virtual bool drafting() const { return false; }
 };
 
-/// How one field type is read from content and written to the dump. A codec may also say how a
-/// value is read ahead of its use: `Packed` is the value checked and decoded at load, `pack`
-/// makes it, `unpack` turns it into the field's value when a copy is built (resolving the
-/// references in it), and `draft` gives a value of the same shape with every reference unset,
-/// for checking a class's rules at load.
+/// How one field type is read from content and written to the dump. `Packed` is the value
+/// checked and decoded at load, `pack` makes it, `unpack` turns it into the field's value when
+/// a copy is built, resolving the references in it (none while the context is drafting), and
+/// `save` writes the value back. The loader sees a codec through its FieldType (Describe.hpp).
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -52,7 +54,6 @@ template <class T>
 struct PlainCodec {
     using Packed = T;
     static const T& unpack(const Packed& p, LoadContext&) { return p; }
-    static const T& draft(const Packed& p) { return p; }
 };
 
 [[noreturn]] void throwType(const char* expected, const Json& got);
@@ -63,28 +64,24 @@ template <>
 struct FieldCodec<std::int32_t> : PlainCodec<std::int32_t> {
     static std::string typeName() { return "int"; }
     static std::int32_t pack(const Json& j);
-    static std::int32_t load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(std::int32_t v) { return v; }
 };
 template <>
 struct FieldCodec<float> : PlainCodec<float> {
     static std::string typeName() { return "float"; }
     static float pack(const Json& j);
-    static float load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(float v);
 };
 template <>
 struct FieldCodec<bool> : PlainCodec<bool> {
     static std::string typeName() { return "bool"; }
     static bool pack(const Json& j);
-    static bool load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(bool v) { return v; }
 };
 template <>
 struct FieldCodec<std::string> : PlainCodec<std::string> {
     static std::string typeName() { return "text"; }
     static std::string pack(const Json& j);
-    static std::string load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(const std::string& v) { return v; }
 };
 /// The vectors' codec, one for each size: Vec2 is [x, y]; Vec3 is [x, y, z], or [x, y] on the
@@ -94,7 +91,6 @@ struct VectorCodec : PlainCodec<glm::vec<N, float>> {
     using Vector = glm::vec<N, float>;
     static std::string typeName();
     static Vector pack(const Json& j);
-    static Vector load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(Vector v);
 };
 extern template struct VectorCodec<2>;
@@ -110,11 +106,9 @@ template <>
 struct FieldCodec<ObjectRef> {
     using Packed = ObjectPath;
     static std::string typeName() { return "object"; }
-    static ObjectRef load(const Json& j, LoadContext& ctx);
     static Json save(const ObjectRef& r);
     static ObjectPath pack(const Json& j) { return ObjectPath::parse(j); }
     static ObjectRef unpack(const ObjectPath& p, LoadContext& ctx);
-    static ObjectRef draft(const ObjectPath&) { return {}; }
 };
 /// A template named in content; it is looked up when a copy is built, so a scene's own
 /// template of that name is found before a shared one.
@@ -126,30 +120,23 @@ template <>
 struct FieldCodec<Template> {
     using Packed = TemplateName;
     static std::string typeName() { return "template"; }
-    static Template load(const Json& j, LoadContext& ctx);
     static Json save(const Template& t);
     static TemplateName pack(const Json& j);
     static Template unpack(const TemplateName& p, LoadContext& ctx);
-    static Template draft(const TemplateName&) { return {}; }
 };
 template <class T>
 struct FieldCodec<Ref<T>> {
     using Packed = ObjectPath;
     static std::string typeName() { return "ref<" + std::string(T::className()) + ">"; }
-    static Ref<T> load(const Json& j, LoadContext& ctx) {
-        if (j.is_null()) return {};
-        return componentOf(FieldCodec<ObjectRef>::load(j, ctx).get());
-    }
     static Json save(const Ref<T>& r) {
         T* t = r.tryGet();
         return t ? Json(t->object().path()) : Json(nullptr);
     }
     static ObjectPath pack(const Json& j) { return ObjectPath::parse(j); }
     static Ref<T> unpack(const ObjectPath& p, LoadContext& ctx) {
-        if (p.from == ObjectPath::From::Nowhere) return {};
+        if (p.from == ObjectPath::From::Nowhere || ctx.drafting()) return {};
         return componentOf(ctx.objectAt(p));
     }
-    static Ref<T> draft(const ObjectPath&) { return {}; }
 
 private:
     static Ref<T> componentOf(Object& o) {
@@ -159,44 +146,13 @@ private:
     }
 };
 
-/// Whether a codec reads its values ahead of their use (see FieldCodec).
+/// A list is a JSON array of its elements' values, each read and written by the element's codec.
 template <class T>
-concept PackedCodec = requires {
-    typename FieldCodec<T>::Packed;
-};
-
-/// What every list's codec does alike: a JSON array of its elements' values, read and written
-/// one element at a time by the element's codec.
-template <class T>
-struct ListCodec {
-    static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
-    static List<T> load(const Json& j, LoadContext& ctx) {
-        requireArray(j);
-        List<T> out;
-        for (const Json& e : j) out.push_back(FieldCodec<T>::load(e, ctx));
-        return out;
-    }
-    static Json save(const List<T>& l) {
-        Json a = Json::array();
-        for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
-        return a;
-    }
-
-protected:
-    static void requireArray(const Json& j) {
-        if (!j.is_array()) throwType("a list", j);
-    }
-};
-
-template <class T>
-struct FieldCodec<List<T>> : ListCodec<T> {};
-
-/// A list of elements read ahead of their use is read ahead too, element by element.
-template <PackedCodec T>
-struct FieldCodec<List<T>> : ListCodec<T> {
+struct FieldCodec<List<T>> {
     using Packed = std::vector<typename FieldCodec<T>::Packed>;
+    static std::string typeName() { return "list<" + FieldCodec<T>::typeName() + ">"; }
     static Packed pack(const Json& j) {
-        ListCodec<T>::requireArray(j);
+        if (!j.is_array()) throwType("a list", j);
         Packed out;
         out.reserve(j.size());
         for (const Json& e : j) out.push_back(FieldCodec<T>::pack(e));
@@ -208,11 +164,10 @@ struct FieldCodec<List<T>> : ListCodec<T> {
         for (const auto& e : p) out.push_back(FieldCodec<T>::unpack(e, ctx));
         return out;
     }
-    static List<T> draft(const Packed& p) {
-        List<T> out;
-        out.items().reserve(p.size());
-        for (const auto& e : p) out.push_back(FieldCodec<T>::draft(e));
-        return out;
+    static Json save(const List<T>& l) {
+        Json a = Json::array();
+        for (const auto& e : l.items()) a.push_back(FieldCodec<T>::save(e));
+        return a;
     }
 };
 

@@ -195,7 +195,7 @@ void ObjectPacker::checkRules(std::size_t node, const PackedComponent& c) {
     const std::string& at = paths_[node];
     if (!info.rules.empty()) {
         const std::unique_ptr<Component> draft = info.create();
-        for (const PackedField& f : c.fields) f.value->applyDraft(*draft);
+        for (const PackedField& f : c.fields) f.info->applyDraft(*draft, *f.value);
         if (const std::string broken = info.brokenRule(*draft); !broken.empty()) failIn(at, info.name + "." + broken);
     }
     for (const std::string& sibling : info.requiredSiblings) {

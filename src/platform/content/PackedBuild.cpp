@@ -63,7 +63,7 @@ void PackedBuild::applyFields() {
         templateRoot_ = p.root.isSet() ? ObjectRef(p.root) : copyRoot_;
         for (const PackedField& f : p.packed->fields) {
             try {
-                f.value->apply(*c, *this);
+                f.info->apply(*c, *f.value, *this);
             } catch (const ContentError& e) {
                 failAt(c->object(), p.packed->info->name + "." + f.info->name + ": " + e.what());
             } catch (const Json::exception& e) {

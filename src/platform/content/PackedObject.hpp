@@ -8,20 +8,14 @@
 
 namespace platform {
 
-class Component;
-class LoadContext;
 struct ClassInfo;
 struct FieldInfo;
 
-/// A field value checked and decoded when the content loads; setting it on a new component only
-/// resolves the references it holds.
+/// A field value checked and decoded when the content loads, held in the form its field's type
+/// made (see FieldType); setting it on a new component only resolves the references it holds.
 class PackedValue {
 public:
     virtual ~PackedValue() = default;
-    /// Sets the value on a component of the field's class, resolving references through `ctx`.
-    virtual void apply(Component& c, LoadContext& ctx) const = 0;
-    /// Sets a value of the same shape with every reference unset, for checking rules at load.
-    virtual void applyDraft(Component& c) const = 0;
 };
 
 struct PackedField {

@@ -63,18 +63,16 @@ template <class T>
 struct FieldCodec<Record<T>> {
     using Packed = RecordName;
     static std::string typeName() { return "record<" + std::string(T::className()) + ">"; }
-    static Record<T> load(const Json& j, LoadContext& ctx) { return unpack(pack(j), ctx); }
     static RecordName pack(const Json& j) {
         if (j.is_null()) return {};
         if (!j.is_string()) throwType("a record path such as \"items/ring.json\"", j);
         return {true, j.get<std::string>()};
     }
-    static Record<T> unpack(const RecordName& name, LoadContext&) {
-        if (!name.set) return {};
+    static Record<T> unpack(const RecordName& name, LoadContext& ctx) {
+        if (!name.set || ctx.drafting()) return {};
         const RecordDesc& desc = findRecord(name.path);
         return Record<T>(desc.path, std::make_shared<const T>(T::fromRecord(desc)));
     }
-    static Record<T> draft(const RecordName&) { return {}; }
     static Json save(const Record<T>& r) { return r.isSet() ? Json(r.path()) : Json(nullptr); }
 };
 

@@ -8,38 +8,14 @@
 
 namespace platform {
 
-/// What every map's codec does alike: a JSON object of names and their values, each value read
-/// and written by its own type's codec.
+/// A map is a JSON object of names and their values, each value read and written by its own
+/// type's codec.
 template <class T>
-struct MapCodec {
-    static std::string typeName() { return "map<" + FieldCodec<T>::typeName() + ">"; }
-    static std::map<std::string, T> load(const Json& j, LoadContext& ctx) {
-        requireObject(j);
-        std::map<std::string, T> out;
-        for (const auto& [k, v] : j.items()) out[k] = FieldCodec<T>::load(v, ctx);
-        return out;
-    }
-    static Json save(const std::map<std::string, T>& m) {
-        Json o = Json::object();
-        for (const auto& [k, v] : m) o[k] = FieldCodec<T>::save(v);
-        return o;
-    }
-
-protected:
-    static void requireObject(const Json& j) {
-        if (!j.is_object()) throwType("{name: value}", j);
-    }
-};
-
-template <class T>
-struct FieldCodec<std::map<std::string, T>> : MapCodec<T> {};
-
-/// A map of values read ahead of their use is read ahead too, value by value.
-template <PackedCodec T>
-struct FieldCodec<std::map<std::string, T>> : MapCodec<T> {
+struct FieldCodec<std::map<std::string, T>> {
     using Packed = std::map<std::string, typename FieldCodec<T>::Packed>;
+    static std::string typeName() { return "map<" + FieldCodec<T>::typeName() + ">"; }
     static Packed pack(const Json& j) {
-        MapCodec<T>::requireObject(j);
+        if (!j.is_object()) throwType("{name: value}", j);
         Packed out;
         for (const auto& [k, v] : j.items()) out[k] = FieldCodec<T>::pack(v);
         return out;
@@ -49,10 +25,10 @@ struct FieldCodec<std::map<std::string, T>> : MapCodec<T> {
         for (const auto& [k, v] : p) out[k] = FieldCodec<T>::unpack(v, ctx);
         return out;
     }
-    static std::map<std::string, T> draft(const Packed& p) {
-        std::map<std::string, T> out;
-        for (const auto& [k, v] : p) out[k] = FieldCodec<T>::draft(v);
-        return out;
+    static Json save(const std::map<std::string, T>& m) {
+        Json o = Json::object();
+        for (const auto& [k, v] : m) o[k] = FieldCodec<T>::save(v);
+        return o;
     }
 };
 
@@ -84,7 +60,6 @@ template <>
 struct FieldCodec<AnimatorPoses> : PlainCodec<AnimatorPoses> {
     static std::string typeName() { return "poses"; }
     static AnimatorPoses pack(const Json& j);
-    static AnimatorPoses load(const Json& j, LoadContext&) { return pack(j); }
     static Json save(const AnimatorPoses& p);
 };
 

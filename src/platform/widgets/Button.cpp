@@ -76,6 +76,19 @@ std::string describeAction(const ButtonCall& c) {
     return c.behaviour + "." + c.operation;
 }
 
+// The action with every object left unset.
+ButtonCall withoutObjects(const PackedButtonCall& p) {
+    ButtonCall c;
+    c.kind = p.kind;
+    c.behaviour = p.behaviour;
+    c.operation = p.operation;
+    c.scene = p.scene;
+    c.press = p.press;
+    if (p.onlyIfChanged)
+        c.onlyIfChanged = WatchedField{ObjectRef{}, p.onlyIfChanged->component, p.onlyIfChanged->field};
+    return c;
+}
+
 }  // namespace
 
 PackedButtonCall FieldCodec<ButtonCall>::pack(const Json& j) {
@@ -112,20 +125,9 @@ PackedButtonCall FieldCodec<ButtonCall>::pack(const Json& j) {
     return c;
 }
 
-ButtonCall FieldCodec<ButtonCall>::draft(const PackedButtonCall& p) {
-    ButtonCall c;
-    c.kind = p.kind;
-    c.behaviour = p.behaviour;
-    c.operation = p.operation;
-    c.scene = p.scene;
-    c.press = p.press;
-    if (p.onlyIfChanged)
-        c.onlyIfChanged = WatchedField{ObjectRef{}, p.onlyIfChanged->component, p.onlyIfChanged->field};
-    return c;
-}
-
 ButtonCall FieldCodec<ButtonCall>::unpack(const PackedButtonCall& p, LoadContext& ctx) {
-    ButtonCall c = draft(p);
+    ButtonCall c = withoutObjects(p);
+    if (ctx.drafting()) return c;
     if (p.kind == ButtonCall::Kind::Operation)
         c.object = objectWith(p.object, p.behaviour, ctx);
     else if (p.kind == ButtonCall::Kind::Show || p.kind == ButtonCall::Kind::Hide)

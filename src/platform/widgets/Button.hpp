@@ -59,8 +59,6 @@ struct FieldCodec<ButtonCall> {
     static std::string typeName() { return "call"; }
     static PackedButtonCall pack(const Json& j);
     static ButtonCall unpack(const PackedButtonCall& p, LoadContext& ctx);
-    static ButtonCall draft(const PackedButtonCall& p);
-    static ButtonCall load(const Json& j, LoadContext& ctx) { return unpack(pack(j), ctx); }
     static Json save(const ButtonCall& c);
 };
 
