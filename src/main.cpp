@@ -11,7 +11,7 @@
 
 #include "CommandLine.hpp"
 #include "hero/saveSystem.hpp"
-#include "menus/GameFrontEnd.hpp"
+#include "GameFrontEnd.hpp"
 #include "menus/backupRestore.hpp"
 #include "platform/run/Dump.hpp"
 #include "platform/core/Errors.hpp"

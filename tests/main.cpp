@@ -2,7 +2,7 @@
 // game's own program does.
 #include <gtest/gtest.h>
 
-#include "menus/GameFrontEnd.hpp"
+#include "GameFrontEnd.hpp"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

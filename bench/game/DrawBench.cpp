@@ -14,7 +14,7 @@
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
-#include "menus/GameFrontEnd.hpp"
+#include "GameFrontEnd.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/testing/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
-#include "menus/GameFrontEnd.hpp"
+#include "GameFrontEnd.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "menus/GameFrontEnd.hpp"
+#include "GameFrontEnd.hpp"
 
 #include "economy/EconomyPictures.hpp"
 #include "enemies/EnemyPictures.hpp"
