@@ -22,8 +22,8 @@ ProgressStore& PlatformParts::progress(const std::string& dataFolder, Log& log) 
 void PlatformParts::keepPendingProgress(const std::string& nextFolder, Log& log) {
     // Changes a failed write kept in memory belong to the old folder's file: they go there, or
     // the log says they are lost, before the store is let go.
-    progress_->flush();
-    if (progress_->hasUnwrittenChanges())
+    // A failed write or flush is logged by the store itself; only a loss needs saying here.
+    if (!progress_->flush() && progress_->hasUnwrittenChanges())
         log.error("The progress file " + progress_->path() + " could not be written before the data folder moved to " +
                   nextFolder + "; the changes it held are lost.");
 }
