@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayOptions.hpp"
 #include "Balance.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Errors.hpp"
@@ -29,60 +30,7 @@ const char* const usage =
     "  --plot FILE       with --balance: writes the clear rates and times as gnuplot data\n"
     "  --help\n";
 
-struct Options {
-    bool balance = false;
-    autoplay::BalanceOptions run;
-    std::string build = "new";
-    std::string moves, stats, plot;
-};
-
-Options parse(int argc, char** argv) {
-    Options o;
-    o.run.contentDir = platform::defaultContentFolder();
-    o.run.scratch = (std::filesystem::temp_directory_path() / "arcwood-autoplay").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--help") {
-            std::cout << usage;
-            std::exit(0);
-        }
-        if (flag == "--balance") {
-            o.balance = true;
-            continue;
-        }
-        if (i + 1 >= argc) throw platform::ContentError(flag + " needs a value");
-        const std::string value = argv[++i];
-        try {
-            if (flag == "--arena")
-                o.run.arenas.push_back(std::stoi(value));
-            else if (flag == "--build")
-                o.build = value;
-            else if (flag == "--seeds")
-                o.run.seeds = std::stoi(value);
-            else if (flag == "--seed")
-                o.run.firstSeed = static_cast<std::uint32_t>(std::stoul(value));
-            else if (flag == "--max-seconds")
-                o.run.maxSeconds = std::stod(value);
-            else if (flag == "--content")
-                o.run.contentDir = value;
-            else if (flag == "--scratch")
-                o.run.scratch = value;
-            else if (flag == "--moves")
-                o.moves = value;
-            else if (flag == "--stats")
-                o.stats = value;
-            else if (flag == "--plot")
-                o.plot = value;
-            else
-                throw platform::ContentError("unknown option " + flag);
-        } catch (const std::logic_error&) {
-            throw platform::ContentError(flag + ": not a number: " + value);
-        }
-    }
-    if (o.build != "new" && o.build != "half" && o.build != "full")
-        throw platform::ContentError("--build: new, half or full, not " + o.build);
-    return o;
-}
+using Options = autoplay::AutoplayOptions;
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path);
@@ -138,7 +86,10 @@ int balance(const Options& o) {
 
 int main(int argc, char** argv) {
     try {
-        const Options o = parse(argc, argv);
+        const Options o = autoplay::readAutoplayOptions(
+            std::vector<std::string>(argv + 1, argv + argc), platform::defaultContentFolder(),
+            (std::filesystem::temp_directory_path() / "arcwood-autoplay").string());
+        if (o.help) return std::fputs(usage, stdout) < 0;
         return o.balance ? balance(o) : playArenas(o);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "arcwood-autoplay: %s\n", e.what());
