@@ -34,8 +34,8 @@ T number(const std::string& flag, const std::string& text) {
 }
 
 bool takesValue(const std::string& flag) {
-    for (const char* f :
-         {"--arena", "--build", "--seeds", "--seed", "--max-seconds", "--content", "--scratch", "--moves", "--stats", "--plot"})
+    for (const char* f : {"--arena", "--build", "--seeds", "--seed", "--max-seconds", "--content", "--scratch",
+                          "--moves", "--stats", "--plot"})
         if (flag == f) return true;
     return false;
 }

@@ -91,7 +91,12 @@ std::string jsonPathTo(std::string_view text, std::size_t offset, int parts) {
         if (static_cast<int>(n) == parts) return named ? path + "..." : std::string();
         const Level& l = levels[n];
         named = named || l.object;
-        path += l.object ? (path.empty() ? "" : ".") + std::string(l.key) : "[" + std::to_string(l.index) + "]";
+        if (l.object) {
+            if (!path.empty()) path += '.';
+            path.append(l.key);
+        } else {
+            path.append("[").append(std::to_string(l.index)).append("]");
+        }
     }
     return named ? path : std::string();
 }

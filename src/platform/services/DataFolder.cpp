@@ -19,7 +19,8 @@ std::string resolveDataFolder(const std::string& flagValue, const Host& host) {
     if (folder.empty())
         if (const char* env = std::getenv("ARCWOOD_DATA_DIR")) folder = env;
     if (folder.empty()) folder = host.preferredDataFolder();
-    if (folder.empty()) folder = ".";
+    // assign(1, ...) rather than = ".": GCC 12 at -O3 warns falsely about the literal's copy.
+    if (folder.empty()) folder.assign(1, '.');
     folder = withoutTrailingSeparator(folder);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
