@@ -89,13 +89,16 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
     marker.money = 1;  // no multiple of 7919: no save of the script's
     const auto markerBytes = arcwood::saveSystem::encode(marker);
     const std::string save = (data / "herostats.txt").string();
+    // A round killed before its first save waits longer in the next: a machine that grew busier
+    // since start-up was measured still has its kills land among the saves.
+    auto wait = startup;
     for (int round = 0; round < rounds; ++round) {
         // Put in place as a restore would, through the record file, which keeps the check file true.
         platform::RecordFile restore;
         ASSERT_TRUE(restore.write(save, markerBytes));
         const pid_t pid = startGame(content, data, frames);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(startup + std::chrono::milliseconds(delayMs(gen)));
+        std::this_thread::sleep_for(wait + std::chrono::milliseconds(delayMs(gen)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -104,7 +107,10 @@ TEST(SaveUnderKill, EverySurvivingSaveLoads) {
         ASSERT_TRUE(bytes.has_value()) << "round " << round << ": " << whyNot;
         const auto record = arcwood::saveSystem::decode(*bytes);
         ASSERT_TRUE(record.has_value()) << "round " << round << ": a torn save of " << bytes->size() << " bytes";
-        if (record->money == 1) continue;  // killed before its first save
+        if (record->money == 1) {  // killed before its first save
+            wait += std::chrono::milliseconds(5);
+            continue;
+        }
         ++seenSaves;
         EXPECT_EQ(record->money % 7919, 0);
     }
