@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <limits>
-#include <stdexcept>
+
+#include "platform/core/WholeNumber.hpp"
 
 namespace arcwood {
 
@@ -41,23 +41,8 @@ namespace fe = platform::frontend;
 // take 010 as octal and 0x10 as hexadecimal.
 template <class T>
 T number(const std::string& flag, const std::string& text) {
-    try {
-        std::size_t used = 0;
-        T v;
-        if constexpr (std::is_same_v<T, double>) {
-            v = std::stod(text, &used);
-        } else {
-            const long long n = std::stoll(text, &used);
-            if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                n > static_cast<long long>(std::numeric_limits<T>::max()))
-                throw std::out_of_range(text);
-            v = static_cast<T>(n);
-        }
-        if (used != text.size()) throw std::invalid_argument(text);
-        return v;
-    } catch (const std::exception&) {
-        throw CommandLineError{flag + " needs a number, got '" + text + "'"};
-    }
+    if (const auto v = platform::readWholeNumber<T>(text)) return *v;
+    throw CommandLineError{flag + " needs a number, got '" + text + "'"};
 }
 
 void readSize(const std::string& text, CommandLine& c) {

@@ -1,36 +1,18 @@
 #include "AutoplayOptions.hpp"
 
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/WholeNumber.hpp"
 
 namespace autoplay {
 
 namespace {
 
-// The whole text as a decimal number that fits T: "12abc" or "-1" for a seed are refused, not cut
-// short or wrapped.
 template <class T>
 T number(const std::string& flag, const std::string& text) {
-    try {
-        std::size_t used = 0;
-        T v;
-        if constexpr (std::is_same_v<T, double>) {
-            v = std::stod(text, &used);
-        } else {
-            const long long n = std::stoll(text, &used);
-            if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                n > static_cast<long long>(std::numeric_limits<T>::max()))
-                throw std::out_of_range(text);
-            v = static_cast<T>(n);
-        }
-        if (used != text.size()) throw std::invalid_argument(text);
-        return v;
-    } catch (const std::logic_error&) {
-        throw platform::ContentError(flag + ": not a number: " + text);
-    }
+    if (const auto v = platform::readWholeNumber<T>(text)) return *v;
+    throw platform::ContentError(flag + ": not a number: " + text);
 }
 
 bool takesValue(const std::string& flag) {
