@@ -14,7 +14,6 @@
 #include "platform/frontend/DrawBatch.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
-#include "GameFrontEnd.hpp"
 
 namespace {
 
@@ -96,13 +95,3 @@ void screens(benchmark::internal::Benchmark* b) { b->Args({1280, 720})->Args({23
 BENCHMARK(BM_DrawLevel)->Apply(screens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQuads)->Apply(screens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOverBare)->Apply(screens)->Unit(benchmark::kMicrosecond);
-
-// The game's pictures are given to the front end first, as the game's own program does.
-int main(int argc, char** argv) {
-    arcwood::registerWithFrontEnd();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

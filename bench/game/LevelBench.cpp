@@ -11,7 +11,6 @@
 #include "platform/testing/Stage.hpp"
 #include "platform/frontend/Offscreen.hpp"
 #include "platform/frontend/Renderer.hpp"
-#include "GameFrontEnd.hpp"
 
 namespace {
 
@@ -65,13 +64,3 @@ void BM_SimulationAndDrawing(benchmark::State& state) {
 // Scene 4 is the demo (the baseline), scene 1 the level.
 BENCHMARK(BM_Simulation)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulationAndDrawing)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// The game's pictures are given to the front end first, as the game's own program does.
-int main(int argc, char** argv) {
-    arcwood::registerWithFrontEnd();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

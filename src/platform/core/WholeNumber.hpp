@@ -13,8 +13,8 @@ template <class T>
 std::optional<T> readWholeNumber(const std::string& text) {
     // Every value of T must fit a long long, which reads the integers.
     static_assert(std::is_same_v<T, double> ||
-                  (std::is_integral_v<T> && (std::is_signed_v<T> ? sizeof(T) <= sizeof(long long)
-                                                                 : sizeof(T) < sizeof(long long))));
+                  (std::is_integral_v<T> &&
+                   (std::is_signed_v<T> ? sizeof(T) <= sizeof(long long) : sizeof(T) < sizeof(long long))));
     try {
         std::size_t used = 0;
         T v;
