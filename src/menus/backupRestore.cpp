@@ -55,7 +55,8 @@ void backupRestore::backUp() {
     std::string whyNot;
     if (!platform::host().handsFiles()) {
         const std::string path = backupPath();
-        show(backup.writeTo(path, whyNot) ? "Backed up to " + path : "No backup made: " + whyNot + ".");
+        const bool written = backup.writeTo(path, whyNot);
+        show(written ? "Backed up to " + path : "No backup made: " + whyNot + ".");
         return;
     }
     const std::optional<std::string> text = backup.make(whyNot);
